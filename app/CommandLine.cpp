@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
+         "                 [--save DIR] [--log FILE]\n"
+         "  --headless     run without a window\n"
+         "  --frames N     stop after N frames (N >= 0)\n"
+         "  --seconds S    stop after S seconds of game time\n"
+         "  --dt STEP      fixed frame step of a headless run in seconds (default 1/60)\n"
+         "  --seed N       seed of the random generator (default 1)\n"
+         "  --save DIR     keep the saved game in DIR instead of the user's data folder\n"
+         "  --log FILE     write the diagnostic log to FILE instead of stderr\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+  CommandLine c;
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> valued = {
+      {"--frames", [&](const std::string& v) {
+         int64_t n;
+         return ParseNumber(v, n) && n >= 0 && (c.frames = n, true);
+       }},
+      {"--seconds", [&](const std::string& v) {
+         double s;
+         return ParseNumber(v, s) && std::isfinite(s) && s >= 0 && (c.seconds = s, true);
+       }},
+      {"--dt", [&](const std::string& v) {
+         return ParseNumber(v, c.dt) && std::isfinite(c.dt) && c.dt > 0 && c.dt <= 1;
+       }},
+      {"--seed", [&](const std::string& v) { return ParseNumber(v, c.seed); }},
+      {"--save", [&](const std::string& v) { return !v.empty() && (c.saveFolder = v, true); }},
+      {"--log", [&](const std::string& v) { return !v.empty() && (c.logFile = v, true); }},
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      c.headless = true;
+      continue;
+    }
+    auto it = valued.find(a);
+    if (it == valued.end()) {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return std::nullopt;
+    }
+    if (!it->second(args[++i])) {
+      error = "bad value for " + a + ": " + args[i];
+      return std::nullopt;
+    }
+  }
+  if (c.frames && c.seconds) {
+    error = "--frames and --seconds exclude each other";
+    return std::nullopt;
+  }
+  return c;
+}

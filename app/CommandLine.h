@@ -1,0 +1,22 @@
+// The options of the shoreline program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  float dt = 1.f / 60.f;
+  uint64_t seed = 1;
+  std::string saveFolder;  // empty: the user's data folder
+  std::string logFile;
+
+  // Parses argv; on a bad option returns nothing and sets `error`.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
+                                          std::string& error);
+  static const char* Usage();
+};

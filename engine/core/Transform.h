@@ -1,0 +1,85 @@
+// Position, rotation and scale of a game object within its parent, and the object hierarchy.
+// World values are cached and recomputed lazily: a change marks the subtree dirty.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : gameObject_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return gameObject_; }
+
+  vec3 LocalPosition() const { return localPosition_; }
+  quat LocalRotation() const { return localRotation_; }
+  vec3 LocalScale() const { return localScale_; }
+  vec3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
+  void SetLocalPosition(vec3 p);
+  void SetLocalRotation(quat r);
+  void SetLocalScale(vec3 s);
+  void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+
+  vec3 Position() const { return vec3(WorldMatrix()[3]); }
+  quat Rotation() const;
+  vec3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
+  vec3 LossyScale() const;
+  void SetPosition(vec3 p);
+  void SetRotation(quat r);
+  void SetEulerAngles(vec3 degrees) { SetRotation(Euler(degrees)); }
+  void SetPositionAndRotation(vec3 p, quat r);
+
+  vec3 Forward() const { return Rotation() * kForward; }
+  vec3 Right() const { return Rotation() * kRight; }
+  vec3 Up() const { return Rotation() * kUp; }
+  // Turns the forward axis toward a point (or along a direction for SetForward).
+  void LookAt(vec3 worldPoint, vec3 up = kUp);
+  void SetForward(vec3 direction) { SetRotation(LookRotation(direction)); }
+  void Translate(vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+  void Rotate(vec3 localEulerDegrees) { SetLocalRotation(localRotation_ * Euler(localEulerDegrees)); }
+
+  const glm::mat4& WorldMatrix() const;
+  vec3 TransformPoint(vec3 local) const { return vec3(WorldMatrix() * vec4(local, 1)); }
+  vec3 InverseTransformPoint(vec3 world) const;
+  vec3 TransformDirection(vec3 local) const { return Rotation() * local; }
+  vec3 InverseTransformDirection(vec3 world) const { return glm::inverse(Rotation()) * world; }
+
+  Transform* Parent() const { return parent_; }
+  Transform& Root();
+  // Re-parents; with worldPositionStays the world position, rotation and scale are kept,
+  // otherwise the local values are. Null makes it a root of its scene.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  bool IsChildOf(const Transform& ancestor) const;
+  size_t ChildCount() const { return children_.size(); }
+  Transform& GetChild(size_t i) const { return *children_[i]; }
+  const std::vector<Transform*>& Children() const { return children_; }
+  // Direct child by name; a path "a/b" descends.
+  Transform* Find(std::string_view path) const;
+  size_t SiblingIndex() const;
+  void SetSiblingIndex(size_t index);
+  void SetAsLastSibling();
+
+ private:
+  friend class World;
+  void MarkDirty();
+  void Detach();
+
+  GameObject& gameObject_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  vec3 localPosition_{0};
+  quat localRotation_{1, 0, 0, 0};
+  vec3 localScale_{1};
+  mutable glm::mat4 world_{1};
+  mutable bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,335 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+
+World::World() {
+  current_ = this;
+  routines_.MakeCurrent();
+  Time::state_ = Time::State{};
+  scenes_.push_back(std::make_unique<Scene>(*this, "DontDestroyOnLoad"));
+  persistent_ = scenes_.back().get();
+}
+
+World::~World() {
+  current_ = this;
+  routines_.MakeCurrent();
+  while (scenes_.size() > 0) UnloadScene(*scenes_.back());
+  if (current_ == this) current_ = nullptr;
+}
+
+// ---- scenes and objects
+
+Scene& World::CreateScene(std::string name) {
+  scenes_.push_back(std::make_unique<Scene>(*this, std::move(name)));
+  if (!active_) active_ = scenes_.back().get();
+  return *scenes_.back();
+}
+
+void World::UnloadScene(Scene& scene) {
+  std::vector<GameObject*> roots = scene.roots();
+  for (GameObject* root : roots)
+    if (root->IsAlive()) DestroyNow(*root);
+  if (active_ == &scene) active_ = nullptr;
+  if (persistent_ == &scene) persistent_ = nullptr;
+  std::erase_if(scenes_, [&](auto& s) { return s.get() == &scene; });
+  if (!active_) {
+    for (auto& s : scenes_)
+      if (s.get() != persistent_) active_ = s.get();
+  }
+}
+
+Scene* World::FindScene(std::string_view name) const {
+  for (auto& s : scenes_)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.transform().Root().gameObject();
+  if (&root.scene() == persistent_) return;
+  root.scene().RemoveRoot(root);
+  MoveToScene(root, *persistent_);
+  persistent_->AddRoot(root);
+}
+
+void World::MoveToScene(GameObject& object, Scene& scene) {
+  Scene& from = object.scene();
+  if (&from != &scene) scene.Adopt(from.Release(object));
+  for (Transform* child : object.transform().Children()) MoveToScene(child->gameObject(), scene);
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  Scene* scene = parent ? &parent->gameObject().scene() : active_;
+  if (!scene) scene = &CreateScene("Untitled");
+  GameObject& object = scene->Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+  scene->AddRoot(object);
+  if (parent) object.transform().SetParent(parent, false);
+  return object;
+}
+
+void World::Destroy(GameObject& object, float delay) {
+  if (!object.IsAlive()) return;
+  if (delay <= 0) object.destroying_ = true;
+  pendingDestroy_.push_back({object.id(), false, Time::timeAsDouble() + std::max(delay, 0.f)});
+}
+
+void World::Destroy(Component& component, float delay) {
+  if (!component.IsAlive()) return;
+  if (delay <= 0) component.destroyed_ = true;
+  pendingDestroy_.push_back({component.id(), true, Time::timeAsDouble() + std::max(delay, 0.f)});
+}
+
+// ---- lifecycle transitions
+
+void World::Activate(Component& c) {
+  if (batchDepth_ > 0) {
+    pendingCreation_.push_back(&c);
+    return;
+  }
+  GameObject& object = c.gameObject();
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (!object.activeInHierarchy() || !c.enabled_ || c.activeAndEnabled_ || !c.IsAlive()) return;
+  c.activeAndEnabled_ = true;
+  c.OnEnable();
+  QueueStart(c);
+}
+
+void World::Deactivate(Component& c) {
+  if (c.activeAndEnabled_) {
+    c.activeAndEnabled_ = false;
+    c.OnDisable();
+  }
+  if (!c.gameObject().activeInHierarchy()) routines_.StopAll(c);
+}
+
+void World::QueueStart(Component& c) {
+  if (c.started_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  pendingStart_.push_back(&c);
+}
+
+void World::CloseBatch() {
+  if (--batchDepth_ > 0) return;
+  std::vector<Ref<Component>> batch;
+  batch.swap(pendingCreation_);
+  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    return a->CreationPriority() < b->CreationPriority();
+  });
+  for (auto& ref : batch)
+    if (Component* c = ref.Get(); c && c->gameObject().activeInHierarchy()) Activate(*c);
+}
+
+// ---- the frame
+
+void World::Frame(float unscaledStep) {
+  current_ = this;
+  routines_.MakeCurrent();
+  Time::State& t = Time::state_;
+  t.unscaledDeltaTime = std::clamp(unscaledStep, 0.f, t.maximumDeltaTime);
+  t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+  t.time += t.deltaTime;
+  t.unscaledTime += t.unscaledDeltaTime;
+  ++t.frameCount;
+
+  for (WorldSystem* s : systems_) s->ReadInput();
+  RunStarts();
+  t.fixedAccumulator += t.deltaTime;
+  for (int steps = 0; t.fixedAccumulator >= t.fixedDeltaTime && steps < 8; ++steps) {
+    t.fixedAccumulator -= t.fixedDeltaTime;
+    for (WorldSystem* s : systems_) s->FixedStep(t.fixedDeltaTime);
+  }
+  t.fixedAccumulator = std::min(t.fixedAccumulator, static_cast<double>(t.fixedDeltaTime));
+  RunUpdates();
+  routines_.ResumeWaiting(t.time);
+  RunLateUpdates();
+  for (WorldSystem* s : systems_) s->Render();
+  routines_.ResumeEndOfFrame();
+  RunDestructions();
+  CompactLists();
+  if (PrefsStore* store = PrefsStore::Current()) store->CommitFrame();
+}
+
+void World::RunStarts() {
+  startingNow_.swap(pendingStart_);  // components queued during these Starts wait a frame
+  for (auto& ref : startingNow_) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->activeAndEnabled_) continue;
+    c->started_ = true;
+    c->updateSlot_ = updateList_.size();
+    updateList_.push_back(c);
+    c->lateUpdateSlot_ = lateUpdateList_.size();
+    lateUpdateList_.push_back(c);
+    c->Start();
+  }
+  startingNow_.clear();
+}
+
+void World::RunUpdates() {
+  for (size_t i = 0; i < updateList_.size(); ++i) {
+    Component* c = updateList_[i];
+    if (!c || !c->activeAndEnabled_) continue;
+    c->Update();
+    if (c->skipUpdate_) {
+      updateList_[i] = nullptr;
+      c->updateSlot_ = Component::kUnlisted;
+      listsDirty_ = true;
+    }
+  }
+}
+
+void World::RunLateUpdates() {
+  for (size_t i = 0; i < lateUpdateList_.size(); ++i) {
+    Component* c = lateUpdateList_[i];
+    if (!c || !c->activeAndEnabled_) continue;
+    c->LateUpdate();
+    if (c->skipLateUpdate_) {
+      lateUpdateList_[i] = nullptr;
+      c->lateUpdateSlot_ = Component::kUnlisted;
+      listsDirty_ = true;
+    }
+  }
+}
+
+void World::Unlist(Component& c) {
+  if (c.updateSlot_ != Component::kUnlisted) updateList_[c.updateSlot_] = nullptr;
+  if (c.lateUpdateSlot_ != Component::kUnlisted) lateUpdateList_[c.lateUpdateSlot_] = nullptr;
+  c.updateSlot_ = c.lateUpdateSlot_ = Component::kUnlisted;
+  listsDirty_ = true;
+}
+
+void World::CompactLists() {
+  if (!listsDirty_) return;
+  listsDirty_ = false;
+  auto compact = [](std::vector<Component*>& list, size_t Component::*slot) {
+    size_t n = 0;
+    for (Component* c : list)
+      if (c) {
+        c->*slot = n;
+        list[n++] = c;
+      }
+    list.resize(n);
+  };
+  compact(updateList_, &Component::updateSlot_);
+  compact(lateUpdateList_, &Component::lateUpdateSlot_);
+}
+
+// ---- destruction
+
+void World::RunDestructions() {
+  for (;;) {
+    double now = Time::timeAsDouble();
+    dueDestroy_.clear();
+    size_t kept = 0;
+    for (const PendingDestroy& d : pendingDestroy_) {
+      if (d.at <= now) dueDestroy_.push_back(d);
+      else pendingDestroy_[kept++] = d;
+    }
+    pendingDestroy_.resize(kept);
+    if (dueDestroy_.empty()) return;
+    for (const PendingDestroy& d : dueDestroy_) {
+      Object* target = ObjectTable::Resolve(d.target);
+      if (!target) continue;
+      if (d.isComponent) DestroyNow(*static_cast<Component*>(target));
+      else DestroyNow(*static_cast<GameObject*>(target));
+    }
+  }
+}
+
+void World::DestroyNow(GameObject& root) {
+  // OnDisable for the whole subtree, then its routines stop, then OnDestroy for all of it.
+  // Hooks may give a dying object new children: walk again until every object had its hooks.
+  std::vector<GameObject*> dying, fresh;
+  for (;;) {
+    dying.clear();
+    fresh.clear();
+    auto collect = [&](GameObject& o) {
+      dying.push_back(&o);
+      if (!o.destroyHooksDone_) fresh.push_back(&o);
+    };
+    Scene::Visit(root, collect);
+    if (fresh.empty()) break;
+    for (GameObject* o : fresh) {
+      o->destroying_ = o->destroyHooksDone_ = true;
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component& c = *o->components_[i];
+        if (c.activeAndEnabled_) {
+          c.activeAndEnabled_ = false;
+          c.OnDisable();
+        }
+      }
+    }
+    for (GameObject* o : fresh)
+      for (auto& c : o->components_) routines_.StopAll(*c);
+    for (GameObject* o : fresh)
+      for (size_t i = 0; i < o->components_.size(); ++i)
+        if (o->components_[i]->awoken_) o->components_[i]->OnDestroy();
+  }
+  if (root.transform().Parent()) root.transform().Detach();
+  else root.scene().RemoveRoot(root);
+  for (GameObject* o : dying) {
+    for (auto& c : o->components_) {
+      routines_.StopAll(*c);  // routines a late hook may have started
+      Unlist(*c);
+    }
+  }
+  for (GameObject* o : dying) o->scene().Release(*o);
+}
+
+void World::DestroyNow(Component& c) {
+  if (c.activeAndEnabled_) {
+    c.activeAndEnabled_ = false;
+    c.OnDisable();
+  }
+  routines_.StopAll(c);
+  if (c.awoken_) c.OnDestroy();
+  Unlist(c);
+  auto& components = c.gameObject().components_;
+  auto it = std::find_if(components.begin(), components.end(),
+                         [&](auto& owned) { return owned.get() == &c; });
+  if (it != components.end()) components.erase(it);
+}
+
+// ---- application events
+
+template <class F>
+void World::ForEachLiveComponent(F&& call) {
+  std::vector<Ref<Component>> targets;
+  ForEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components())
+      if (c->awoken_) targets.emplace_back(c.get());
+  });
+  for (auto& ref : targets)
+    if (Component* c = ref.Get()) call(*c);
+}
+
+void World::ApplicationPause(bool paused) {
+  ForEachLiveComponent([&](Component& c) { c.OnApplicationPause(paused); });
+  if (PrefsStore* store = PrefsStore::Current()) {
+    store->CommitFrame();
+    if (paused) store->Checkpoint();
+  }
+}
+
+void World::ApplicationQuit() {
+  ForEachLiveComponent([&](Component& c) { c.OnApplicationQuit(); });
+  if (PrefsStore* store = PrefsStore::Current()) {
+    store->CommitFrame();
+    store->Checkpoint();
+  }
+}
+
+void World::RemoveSystem(WorldSystem& system) { std::erase(systems_, &system); }
+
+}  // namespace engine

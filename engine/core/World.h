@@ -1,0 +1,167 @@
+// The running game: its scenes, its clock, its routines and the frame loop.
+//
+// One frame, in this order:
+//   1. time advances (the step is capped at Time::maximumDeltaTime)
+//   2. systems read input
+//   3. Start of every component queued before this frame began (created or first enabled)
+//   4. fixed physics steps, as many as the accumulated time holds
+//   5. Update of every started, enabled component of an active object
+//   6. routines waiting for a frame, a time or a condition
+//   7. LateUpdate
+//   8. systems render
+//   9. routines waiting for the end of the frame
+//  10. destructions that are due (OnDisable, then OnDestroy, then every Ref reads none)
+//  11. the preferences store commits the frame's writes as one transaction
+//
+// Creation steps (Awake, then OnEnable) run when a component is added to an active object or
+// its object first becomes active; inside a ConstructionBatch (scene load, copies) they wait
+// for the batch to close and then run in CreationPriority order, lower first, ties in creation
+// order. Start runs once, in step 3 of the first frame after the component became enabled.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Engine modules that take part in the frame (input, physics, rendering).
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  virtual void ReadInput() {}
+  virtual void FixedStep(float /*step*/) {}
+  virtual void Render() {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current() { return *current_; }
+  static bool HasCurrent() { return current_ != nullptr; }
+
+  Scene& CreateScene(std::string name);
+  Scene& ActiveScene() const { return *active_; }
+  void SetActiveScene(Scene& scene) { active_ = &scene; }
+  // Destroys every object of the scene at once (OnDisable, OnDestroy) and forgets it.
+  void UnloadScene(Scene& scene);
+  Scene* FindScene(std::string_view name) const;
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  // Moves a root object into the scene that outlives scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+  Scene& PersistentScene() { return *persistent_; }
+
+  // A new active object, in the parent's scene, or a root of the active scene.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Destroys at the end of the frame in which `delay` seconds of game time have passed.
+  void Destroy(GameObject& object, float delay = 0);
+  void Destroy(Component& component, float delay = 0);
+
+  // Holds back creation steps until it ends; see the header comment.
+  class ConstructionBatch {
+   public:
+    explicit ConstructionBatch(World& world) : world_(world) { ++world_.batchDepth_; }
+    ~ConstructionBatch() { world_.CloseBatch(); }
+    ConstructionBatch(const ConstructionBatch&) = delete;
+    ConstructionBatch& operator=(const ConstructionBatch&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  // Runs one whole frame; `unscaledStep` is the wall time since the last frame.
+  void Frame(float unscaledStep);
+  void ApplicationPause(bool paused);
+  void ApplicationQuit();
+
+  void AddSystem(WorldSystem& system) { systems_.push_back(&system); }
+  void RemoveSystem(WorldSystem& system);
+
+  RoutineScheduler& routines() { return routines_; }
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+      if (!found && (includeInactive || o.activeInHierarchy())) found = o.GetComponent<T>();
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    ForEachObject([&](GameObject& o) {
+      if (includeInactive || o.activeInHierarchy()) o.GetComponents(found);
+    });
+    return found;
+  }
+  template <class F>
+  void ForEachObject(F&& visit) const {
+    for (auto& scene : scenes_) scene->ForEachObject(visit);
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  // Lifecycle transitions; each is a no-op when the component is already in that state.
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+  void RunCreation(Component& c);
+  void QueueStart(Component& c);
+  void CloseBatch();
+
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunDestructions();
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void Unlist(Component& c);
+  void MoveToScene(GameObject& object, Scene& scene);
+  void CompactLists();
+  template <class F>
+  void ForEachLiveComponent(F&& call);
+
+  static inline World* current_ = nullptr;
+
+  RoutineScheduler routines_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+  std::vector<WorldSystem*> systems_;
+
+  int batchDepth_ = 0;
+  std::vector<Ref<Component>> pendingCreation_;
+  std::vector<Ref<Component>> pendingStart_, startingNow_;
+  std::vector<Component*> updateList_, lateUpdateList_;
+  bool listsDirty_ = false;
+
+  struct PendingDestroy {
+    ObjectId target;
+    bool isComponent;
+    double at;
+  };
+  std::vector<PendingDestroy> pendingDestroy_, dueDestroy_;
+};
+
+// Shorthands for the current world, as game code calls them.
+inline void Destroy(GameObject& object, float delay = 0) {
+  World::Current().Destroy(object, delay);
+}
+inline void Destroy(Component& component, float delay = 0) {
+  World::Current().Destroy(component, delay);
+}
+
+}  // namespace engine
