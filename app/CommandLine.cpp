@@ -50,6 +50,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      c.help = true;
+      continue;
+    }
     if (a == "--headless") {
       c.headless = true;
       continue;

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct CommandLine {
+  bool help = false;
   bool headless = false;
   std::optional<int64_t> frames;
   std::optional<double> seconds;

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "shoreline: %s\n%s", error.c_str(), CommandLine::Usage());
     return 2;
   }
+  if (options->help) {
+    std::fputs(CommandLine::Usage(), stdout);
+    return 0;
+  }
   if (!options->logFile.empty() && !LogSink::ToFile(options->logFile)) {
     std::fprintf(stderr, "shoreline: cannot write the log file %s\n", options->logFile.c_str());
     return 2;

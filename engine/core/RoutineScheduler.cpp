@@ -199,8 +199,12 @@ void RoutineScheduler::Pass(std::vector<Wait>& queue, std::vector<Wait>& fresh, 
     }
   }
   inPass = false;
-  queue.swap(kept_);
-  queue.insert(queue.end(), fresh.begin(), fresh.end());
+  if (kept_.empty()) {
+    queue.swap(fresh);  // the usual case when everything waited a frame: no copy
+  } else {
+    queue.swap(kept_);
+    queue.insert(queue.end(), fresh.begin(), fresh.end());
+  }
   fresh.clear();
 }
 
