@@ -33,15 +33,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   CommandLine c;
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> valued = {
-      {"--frames", [&](const std::string& v) {
+      {"--frames",
+       [&](const std::string& v) {
          int64_t n;
          return ParseNumber(v, n) && n >= 0 && (c.frames = n, true);
        }},
-      {"--seconds", [&](const std::string& v) {
+      {"--seconds",
+       [&](const std::string& v) {
          double s;
          return ParseNumber(v, s) && std::isfinite(s) && s >= 0 && (c.seconds = s, true);
        }},
-      {"--dt", [&](const std::string& v) {
+      {"--dt",
+       [&](const std::string& v) {
          return ParseNumber(v, c.dt) && std::isfinite(c.dt) && c.dt > 0 && c.dt <= 1;
        }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, c.seed); }},

@@ -17,7 +17,6 @@ struct CommandLine {
   std::string logFile;
 
   // Parses argv; on a bad option returns nothing and sets `error`.
-  static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
-                                          std::string& error);
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
 };

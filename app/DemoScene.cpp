@@ -65,7 +65,9 @@ class Harbour : public Component {
     Prefs::SetInt("DemoLaunches", launches);
     Log(Format("demo: the harbour opens (launch %d on this save)", launches));
   }
-  void Start() override { Invoke([this] { SpawnGull(); }, 1.f); }
+  void Start() override {
+    Invoke([this] { SpawnGull(); }, 1.f);
+  }
 
  private:
   void SpawnGull() {

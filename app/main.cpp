@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
   {
     World world;
     BuildDemoScene(world);
-    int64_t frames = options->frames ? *options->frames
-                                     : static_cast<int64_t>(options->seconds.value_or(10.0) /
-                                                                options->dt + 0.5);
+    int64_t frames =
+        options->frames ? *options->frames
+                        : static_cast<int64_t>(options->seconds.value_or(10.0) / options->dt + 0.5);
     for (int64_t i = 0; i < frames; ++i) world.Frame(options->dt);
     world.ApplicationQuit();
     summary = "shoreline: ran " + std::to_string(frames) + " frames, " +

@@ -32,9 +32,9 @@ struct Waiter : Component {
 // Per-item cost: time of one frame divided by the number of items it served.
 void ReportPerItem(benchmark::State& state, int items) {
   state.SetItemsProcessed(state.iterations() * items);
-  state.counters["ns_per_item"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * items,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_item"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * items,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_UpdateDispatch(benchmark::State& state) {
@@ -119,7 +119,10 @@ void BM_ArcsScene(benchmark::State& state) {
   for (auto _ : state) world.Frame(kStep);
 }
 // 300 frames per repetition, as the peer measurement does; the median is the figure.
-BENCHMARK(BM_ArcsScene)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)
+BENCHMARK(BM_ArcsScene)
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,8 +13,10 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!gameObject_->activeInHierarchy()) return;
-  if (enabled) world().Activate(*this);
-  else world().Deactivate(*this);
+  if (enabled)
+    world().Activate(*this);
+  else
+    world().Deactivate(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

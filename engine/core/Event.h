@@ -39,12 +39,12 @@ class Event {
   ~Event() { Release(list_); }
 
   template <class T, class C>
-    requires std::is_base_of_v<C, T>
+  requires std::is_base_of_v<C, T>
   void Add(T* object, void (C::*method)(Args...)) {
     Writable().push_back(MakeMember(static_cast<C*>(object), method));
   }
   template <class T, class C>
-    requires std::is_base_of_v<C, T>
+  requires std::is_base_of_v<C, T>
   void Remove(T* object, void (C::*method)(Args...)) {
     RemoveLast(MakeMember(static_cast<C*>(object), method));
   }

@@ -31,8 +31,10 @@ void GameObject::RefreshActive(bool parentActive) {
   // By index: a hook may add components or children while we walk.
   for (size_t i = 0; i < components_.size(); ++i) {
     if (activeInHierarchy_ != active) return;  // a hook flipped us back; it handled the rest
-    if (active) w.Activate(*components_[i]);
-    else w.Deactivate(*components_[i]);
+    if (active)
+      w.Activate(*components_[i]);
+    else
+      w.Deactivate(*components_[i]);
   }
   const auto& children = transform_.Children();
   for (size_t i = 0; i < children.size(); ++i)

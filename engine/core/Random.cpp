@@ -69,16 +69,16 @@ vec3 Random::insideUnitSphere() {
 
 Guid Random::NewGuid() {
   Guid g{NextBits(), NextBits()};
-  g.high = (g.high & ~0xF000ull) | 0x4000ull;                  // version 4
+  g.high = (g.high & ~0xF000ull) | 0x4000ull;                       // version 4
   g.low = (g.low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // variant 1
   return g;
 }
 
 std::string Guid::ToString() const {
   char text[37];
-  std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx",
-                static_cast<unsigned>(high >> 32), static_cast<unsigned>((high >> 16) & 0xFFFF),
-                static_cast<unsigned>(high & 0xFFFF), static_cast<unsigned>(low >> 48),
+  std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
+                static_cast<unsigned>(low >> 48),
                 static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
   return text;
 }

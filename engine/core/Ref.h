@@ -30,8 +30,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target), id_(target ? IdOf(target) : ObjectId{}) {}
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return ObjectTable::IsAlive(id_) ? target_ : nullptr; }
   T* operator->() const {

@@ -50,8 +50,8 @@ void Routine::promise_type::unhandled_exception() {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
   promise_type& p = self.promise();
   if (!p.continuation) return std::noop_coroutine();
-  RoutineScheduler::Current().SetCurrentCoroutine(
-      p.task, Handle::from_address(p.continuation.address()));
+  RoutineScheduler::Current().SetCurrentCoroutine(p.task,
+                                                  Handle::from_address(p.continuation.address()));
   return p.continuation;
 }
 
@@ -85,8 +85,7 @@ void Seconds::await_suspend(Routine::Handle h) const noexcept {
   EnqueueOn(h, {0, 0, RoutineScheduler::WaitKind::Time, false, at, nullptr, nullptr});
 }
 
-void detail::WaitCondition(Routine::Handle h, bool (*test)(void*), void* context,
-                           bool resumeWhen) {
+void detail::WaitCondition(Routine::Handle h, bool (*test)(void*), void* context, bool resumeWhen) {
   EnqueueOn(h, {0, 0, RoutineScheduler::WaitKind::Condition, resumeWhen, 0, test, context});
 }
 
@@ -164,8 +163,10 @@ void RoutineScheduler::Finish(uint32_t i) {
   Task& t = tasks_[i];
   Routine::Handle top = t.top;
   Component* owner = t.owner;
-  if (t.prev) tasks_[t.prev].next = t.next;
-  else owner->routines_ = t.next;
+  if (t.prev)
+    tasks_[t.prev].next = t.next;
+  else
+    owner->routines_ = t.next;
   if (t.next) tasks_[t.next].prev = t.prev;
   uint32_t generation = t.generation + 1 == 0 ? 1 : t.generation + 1;
   t = Task{};

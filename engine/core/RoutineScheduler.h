@@ -66,10 +66,14 @@ class RoutineScheduler {
   }
   static bool Ready(const Wait& w, double now) {
     switch (w.kind) {
-      case WaitKind::Frame: return true;
-      case WaitKind::Time: return now >= w.at;
-      case WaitKind::Condition: return w.test(w.context) == w.resumeWhen;
-      case WaitKind::EndOfFrame: return true;
+      case WaitKind::Frame:
+        return true;
+      case WaitKind::Time:
+        return now >= w.at;
+      case WaitKind::Condition:
+        return w.test(w.context) == w.resumeWhen;
+      case WaitKind::EndOfFrame:
+        return true;
     }
     return true;
   }

@@ -44,7 +44,9 @@ class Transform {
   void LookAt(vec3 worldPoint, vec3 up = kUp);
   void SetForward(vec3 direction) { SetRotation(LookRotation(direction)); }
   void Translate(vec3 worldOffset) { SetPosition(Position() + worldOffset); }
-  void Rotate(vec3 localEulerDegrees) { SetLocalRotation(localRotation_ * Euler(localEulerDegrees)); }
+  void Rotate(vec3 localEulerDegrees) {
+    SetLocalRotation(localRotation_ * Euler(localEulerDegrees));
+  }
 
   const glm::mat4& WorldMatrix() const;
   vec3 TransformPoint(vec3 local) const { return vec3(WorldMatrix() * vec4(local, 1)); }

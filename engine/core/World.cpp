@@ -121,9 +121,10 @@ void World::CloseBatch() {
   if (--batchDepth_ > 0) return;
   std::vector<Ref<Component>> batch;
   batch.swap(pendingCreation_);
-  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    return a->CreationPriority() < b->CreationPriority();
-  });
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const Ref<Component>& a, const Ref<Component>& b) {
+                     return a->CreationPriority() < b->CreationPriority();
+                   });
   for (auto& ref : batch)
     if (Component* c = ref.Get(); c && c->gameObject().activeInHierarchy()) Activate(*c);
 }
@@ -232,16 +233,20 @@ void World::RunDestructions() {
     dueDestroy_.clear();
     size_t kept = 0;
     for (const PendingDestroy& d : pendingDestroy_) {
-      if (d.at <= now) dueDestroy_.push_back(d);
-      else pendingDestroy_[kept++] = d;
+      if (d.at <= now)
+        dueDestroy_.push_back(d);
+      else
+        pendingDestroy_[kept++] = d;
     }
     pendingDestroy_.resize(kept);
     if (dueDestroy_.empty()) return;
     for (const PendingDestroy& d : dueDestroy_) {
       Object* target = ObjectTable::Resolve(d.target);
       if (!target) continue;
-      if (d.isComponent) DestroyNow(*static_cast<Component*>(target));
-      else DestroyNow(*static_cast<GameObject*>(target));
+      if (d.isComponent)
+        DestroyNow(*static_cast<Component*>(target));
+      else
+        DestroyNow(*static_cast<GameObject*>(target));
     }
   }
 }
@@ -275,8 +280,10 @@ void World::DestroyNow(GameObject& root) {
       for (size_t i = 0; i < o->components_.size(); ++i)
         if (o->components_[i]->awoken_) o->components_[i]->OnDestroy();
   }
-  if (root.transform().Parent()) root.transform().Detach();
-  else root.scene().RemoveRoot(root);
+  if (root.transform().Parent())
+    root.transform().Detach();
+  else
+    root.scene().RemoveRoot(root);
   for (GameObject* o : dying) {
     for (auto& c : o->components_) {
       routines_.StopAll(*c);  // routines a late hook may have started

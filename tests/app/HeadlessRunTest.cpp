@@ -27,14 +27,20 @@ RunResult Shoreline(const std::string& args) {
 }
 
 struct HeadlessRunTest : ::testing::Test {
-  std::filesystem::path save = std::filesystem::temp_directory_path() /
-                               ("shoreline-run-" + std::to_string(::getpid()));
+  std::filesystem::path save =
+      std::filesystem::temp_directory_path() / ("shoreline-run-" + std::to_string(::getpid()));
   ~HeadlessRunTest() override { std::filesystem::remove_all(save); }
 };
 
 TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo) {
-  const char* bad[] = {"--bogus", "--frames", "--frames -1", "--frames ten", "--dt 0",
-                       "--seconds nan", "--frames 5 --seconds 1", "--seed 1x"};
+  const char* bad[] = {"--bogus",
+                       "--frames",
+                       "--frames -1",
+                       "--frames ten",
+                       "--dt 0",
+                       "--seconds nan",
+                       "--frames 5 --seconds 1",
+                       "--seed 1x"};
   for (const char* args : bad) {
     RunResult run = Shoreline(args);
     EXPECT_EQ(run.exitCode, 2) << args;

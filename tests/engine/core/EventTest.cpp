@@ -1,7 +1,6 @@
-#include "engine/core/Event.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/Event.h"
 #include "engine/core/World.h"
 
 using namespace engine;

@@ -8,9 +8,9 @@ using namespace engine;
 namespace {
 
 void ExpectNear(vec3 a, vec3 b, const char* what) {
-  EXPECT_NEAR(glm::distance(a, b), 0.f, 1e-4f) << what << ": (" << a.x << ", " << a.y << ", "
-                                               << a.z << ") vs (" << b.x << ", " << b.y << ", "
-                                               << b.z << ")";
+  EXPECT_NEAR(glm::distance(a, b), 0.f, 1e-4f)
+      << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+      << ", " << b.z << ")";
 }
 
 struct Marker : Component {};
@@ -62,9 +62,7 @@ TEST(TransformTest, ForwardAxisEulerAndLookRotation) {
   struct Case {
     vec3 euler, forward;
   } cases[] = {
-      {{0, 0, 0}, {0, 0, 1}},
-      {{0, 90, 0}, {1, 0, 0}},
-      {{0, -90, 0}, {-1, 0, 0}},
+      {{0, 0, 0}, {0, 0, 1}},   {{0, 90, 0}, {1, 0, 0}}, {{0, -90, 0}, {-1, 0, 0}},
       {{90, 0, 0}, {0, -1, 0}},  // pitching down by 90° looks at the ground
       {{30, 45, 10}, {}},
   };
