@@ -1,5 +1,5 @@
 // A steady frame must not touch the heap: counts every operator new during frames of a busy
-// world once it has warmed up.
+// world once it has warmed up. A program of its own, since it replaces the global allocator.
 #include <gtest/gtest.h>
 
 // The replaced operators below pair malloc with free on purpose.
@@ -21,7 +21,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (g_counting) ++g_allocations;
+  return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
