@@ -19,13 +19,13 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using test::Fork;
 using test::OpenStore;
 using test::ReadFile;
 using test::Reap;
 using test::TempFolder;
 using test::WriteFile;
+using ::testing::HasSubstr;
 
 std::vector<std::string> CaptureOpen(const fs::path& folder, std::unique_ptr<PrefsStore>& store) {
   std::vector<std::string> lines;
@@ -165,7 +165,7 @@ const DamageCase kDamageCases[] = {
      [](const fs::path& f) {
        {
          std::unique_ptr<PrefsStore> store = OpenStore(f);
-         for (int i = 0; i < 2000; ++i) store->SetString("k" + std::to_string(i), "some text");
+         for (int i = 0; i < 2000; ++i) store->SetString(std::to_string(i), "some text");
          store->CommitFrame();
          store->Checkpoint();
        }

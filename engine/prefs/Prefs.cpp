@@ -1,0 +1,61 @@
+#include "engine/prefs/Prefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+namespace {
+
+bool g_warned = false;  // the last write found no store and said so
+
+// The store a write goes to, or null after saying (once per stretch without one) why not.
+PrefsStore* WriteTarget() {
+  PrefsStore* store = PrefsStore::Current();
+  if (!store && !g_warned) Log("PREFS: no preferences store is open; changes are not saved");
+  g_warned = !store;
+  return store;
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int def) {
+  const PrefsStore* store = PrefsStore::Current();
+  return store ? store->GetInt(key, def) : def;
+}
+
+float Prefs::GetFloat(std::string_view key, float def) {
+  const PrefsStore* store = PrefsStore::Current();
+  return store ? store->GetFloat(key, def) : def;
+}
+
+std::string_view Prefs::GetString(std::string_view key, std::string_view def) {
+  const PrefsStore* store = PrefsStore::Current();
+  return store ? store->GetString(key, def) : def;
+}
+
+bool Prefs::HasKey(std::string_view key) {
+  const PrefsStore* store = PrefsStore::Current();
+  return store && store->HasKey(key);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+  if (PrefsStore* store = WriteTarget()) store->SetInt(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+  if (PrefsStore* store = WriteTarget()) store->SetFloat(key, value);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  if (PrefsStore* store = WriteTarget()) store->SetString(key, value);
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+  if (PrefsStore* store = WriteTarget()) store->DeleteKey(key);
+}
+
+void Prefs::DeleteAll() {
+  if (PrefsStore* store = WriteTarget()) store->DeleteAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// What game code uses for preferences: static calls on the current store
+// (PrefsStore::Current()). With no current store, reads give the default and writes are dropped
+// after one log line, so a menu opened in a test scene does not crash.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+class Prefs {
+ public:
+  static int GetInt(std::string_view key, int def = 0);
+  static float GetFloat(std::string_view key, float def = 0.f);
+  // Valid until the key is next written or deleted, as PrefsStore::GetString.
+  static std::string_view GetString(std::string_view key, std::string_view def = {});
+  static bool HasKey(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+};
+
+}  // namespace engine
