@@ -18,14 +18,20 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
-         "                 [--save DIR] [--log FILE]\n"
-         "  --headless     run without a window\n"
-         "  --frames N     stop after N frames (N >= 0)\n"
-         "  --seconds S    stop after S seconds of game time\n"
-         "  --dt STEP      fixed frame step of a headless run in seconds (default 1/60)\n"
-         "  --seed N       seed of the random generator (default 1)\n"
-         "  --save DIR     keep the saved game in DIR instead of the user's data folder\n"
-         "  --log FILE     write the diagnostic log to FILE instead of stderr\n";
+         "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
+         "                 [--dump-scene FILE] [--dump-prefs FILE] [--help]\n"
+         "  --headless          run without a window\n"
+         "  --frames N          stop after N frames (N >= 0)\n"
+         "  --seconds S         stop after S seconds of game time\n"
+         "  --dt STEP           fixed frame step of a headless run in seconds (default 1/60)\n"
+         "  --seed N            seed of the random generator (default 1)\n"
+         "  --save DIR          keep the saved game in DIR instead of the user's data folder\n"
+         "  --log FILE          write the diagnostic log to FILE instead of stderr\n"
+         "  --scene NAME|FILE   start in this scene: a name under assets/scenes, or a .json file\n"
+         "                      (default Harbour)\n"
+         "  --dump-scene FILE   at the end of the run, write every object and component as JSON\n"
+         "  --dump-prefs FILE   at the end of the run, write the saved preferences as JSON\n"
+         "  --help              print this text\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -50,6 +56,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--seed", [&](const std::string& v) { return ParseNumber(v, c.seed); }},
       {"--save", [&](const std::string& v) { return !v.empty() && (c.saveFolder = v, true); }},
       {"--log", [&](const std::string& v) { return !v.empty() && (c.logFile = v, true); }},
+      {"--scene", [&](const std::string& v) { return !v.empty() && (c.scene = v, true); }},
+      {"--dump-scene", [&](const std::string& v) { return !v.empty() && (c.dumpScene = v, true); }},
+      {"--dump-prefs", [&](const std::string& v) { return !v.empty() && (c.dumpPrefs = v, true); }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

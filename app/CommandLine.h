@@ -15,6 +15,9 @@ struct CommandLine {
   uint64_t seed = 1;
   std::string saveFolder;  // empty: the user's data folder
   std::string logFile;
+  std::string scene = "Harbour";  // a scene name, or a path to a scene file
+  std::string dumpScene;          // empty: no dump
+  std::string dumpPrefs;
 
   // Parses argv; on a bad option returns nothing and sets `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

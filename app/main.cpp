@@ -1,17 +1,61 @@
-// shoreline: the game's program. For now every run is headless: it builds the demo harbour,
-// runs it for the asked frames or seconds at a fixed step and prints what happens.
+// shoreline: the game's program. For now every run is headless: it loads the start scene from
+// its file, runs it for the asked frames or seconds at a fixed step and prints what happens.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/data/Assets.h"
+#include "engine/data/SceneDump.h"
+#include "engine/data/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/GameTypes.h"
 
 using namespace engine;
+
+namespace {
+
+template <class J>
+bool WriteJsonFile(const std::string& path, const J& document) {
+  std::ofstream out(path, std::ios::binary);
+  out << document.dump(2) << '\n';
+  if (out) return true;
+  Log("shoreline: cannot write " + path);
+  return false;
+}
+
+// Runs the start scene; 0, or 1 when a scene could not be loaded or a dump not written.
+int Run(const CommandLine& options) {
+  std::string summary;
+  bool ok = true;
+  {
+    World world;
+    SceneManager scenes(world);
+    if (!scenes.LoadScene(options.scene)) return 1;
+    int64_t frames = options.frames
+                         ? *options.frames
+                         : static_cast<int64_t>(options.seconds.value_or(10.0) / options.dt + 0.5);
+    int64_t ran = 0;
+    for (; ran < frames && scenes.lastError().empty(); ++ran) world.Frame(options.dt);
+    ok = scenes.lastError().empty();
+    world.ApplicationQuit();
+    if (!options.dumpScene.empty()) ok &= WriteJsonFile(options.dumpScene, DumpScenes(world));
+    summary = "shoreline: ran " + std::to_string(ran) + " frames, " + std::to_string(Time::time()) +
+              " s of game time";
+  }  // the world's end destroys the scene: its OnDestroy lines come before the summary
+  Log(summary);
+  PrefsStore::Current()->CommitFrame();
+  if (!options.dumpPrefs.empty())
+    ok &= WriteJsonFile(options.dumpPrefs, PrefsStore::Current()->Dump());
+  return ok ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -39,21 +83,13 @@ int main(int argc, char** argv) {
   }
   PrefsStore::SetCurrent(opened.store.get());
   Random::InitState(options->seed);
+  RegisterGameTypes();
+  // Started from the source tree (scripts/play) the content is at hand; otherwise use the
+  // folder this build came from.
+  Assets::SetFolder(std::filesystem::is_directory("assets/scenes") ? "assets"
+                                                                   : SHORELINE_ASSET_DIR);
 
-  std::string summary;
-  {
-    World world;
-    BuildDemoScene(world);
-    int64_t frames =
-        options->frames ? *options->frames
-                        : static_cast<int64_t>(options->seconds.value_or(10.0) / options->dt + 0.5);
-    for (int64_t i = 0; i < frames; ++i) world.Frame(options->dt);
-    world.ApplicationQuit();
-    summary = "shoreline: ran " + std::to_string(frames) + " frames, " +
-              std::to_string(Time::time()) + " s of game time";
-  }  // the world's end destroys the scene: its OnDestroy lines come before the summary
-  Log(summary);
-  PrefsStore::Current()->CommitFrame();
+  int status = Run(*options);
   PrefsStore::SetCurrent(nullptr);
-  return 0;
+  return status;
 }

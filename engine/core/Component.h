@@ -66,6 +66,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class RoutineScheduler;
+  friend class Physics;  // delivers the trigger hooks
 
   GameObject* gameObject_ = nullptr;
   bool skipUpdate_ = false;

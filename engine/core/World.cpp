@@ -67,9 +67,14 @@ void World::MoveToScene(GameObject& object, Scene& scene) {
 GameObject& World::CreateObject(std::string name, Transform* parent) {
   Scene* scene = parent ? &parent->gameObject().scene() : active_;
   if (!scene) scene = &CreateScene("Untitled");
-  GameObject& object = scene->Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
-  scene->AddRoot(object);
+  GameObject& object = CreateObject(std::move(name), *scene);
   if (parent) object.transform().SetParent(parent, false);
+  return object;
+}
+
+GameObject& World::CreateObject(std::string name, Scene& scene) {
+  GameObject& object = scene.Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+  scene.AddRoot(object);
   return object;
 }
 
@@ -134,6 +139,7 @@ void World::CloseBatch() {
 void World::Frame(float unscaledStep) {
   current_ = this;
   routines_.MakeCurrent();
+  inFrame_ = true;
   Time::State& t = Time::state_;
   t.unscaledDeltaTime = std::clamp(unscaledStep, 0.f, t.maximumDeltaTime);
   t.deltaTime = t.unscaledDeltaTime * t.timeScale;
@@ -156,6 +162,8 @@ void World::Frame(float unscaledStep) {
   routines_.ResumeEndOfFrame();
   RunDestructions();
   CompactLists();
+  inFrame_ = false;
+  for (WorldSystem* s : systems_) s->EndFrame();
   if (PrefsStore* store = PrefsStore::Current()) store->CommitFrame();
 }
 

@@ -11,7 +11,8 @@
 //   8. systems render
 //   9. routines waiting for the end of the frame
 //  10. destructions that are due (OnDisable, then OnDestroy, then every Ref reads none)
-//  11. the preferences store commits the frame's writes as one transaction
+//  11. systems finish the frame (scene loads happen here, between two frames' work)
+//  12. the preferences store commits the frame's writes as one transaction
 //
 // Creation steps (Awake, then OnEnable) run when a component is added to an active object or
 // its object first becomes active; inside a ConstructionBatch (scene load, copies) they wait
@@ -39,6 +40,7 @@ class WorldSystem {
   virtual void ReadInput() {}
   virtual void FixedStep(float /*step*/) {}
   virtual void Render() {}
+  virtual void EndFrame() {}
 };
 
 class World {
@@ -53,6 +55,7 @@ class World {
 
   Scene& CreateScene(std::string name);
   Scene& ActiveScene() const { return *active_; }
+  bool HasActiveScene() const { return active_ != nullptr; }
   void SetActiveScene(Scene& scene) { active_ = &scene; }
   // Destroys every object of the scene at once (OnDisable, OnDestroy) and forgets it.
   void UnloadScene(Scene& scene);
@@ -64,6 +67,8 @@ class World {
 
   // A new active object, in the parent's scene, or a root of the active scene.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // A new active root object of the given scene.
+  GameObject& CreateObject(std::string name, Scene& scene);
   // Destroys at the end of the frame in which `delay` seconds of game time have passed.
   void Destroy(GameObject& object, float delay = 0);
   void Destroy(Component& component, float delay = 0);
@@ -82,6 +87,8 @@ class World {
 
   // Runs one whole frame; `unscaledStep` is the wall time since the last frame.
   void Frame(float unscaledStep);
+  // True while Frame() runs; work that must not happen inside a frame waits for its end.
+  bool InFrame() const { return inFrame_; }
   void ApplicationPause(bool paused);
   void ApplicationQuit();
 
@@ -142,6 +149,7 @@ class World {
   Scene* persistent_ = nullptr;
   std::vector<WorldSystem*> systems_;
 
+  bool inFrame_ = false;
   int batchDepth_ = 0;
   std::vector<Ref<Component>> pendingCreation_;
   std::vector<Ref<Component>> pendingStart_, startingNow_;

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -58,6 +61,45 @@ TEST_F(HeadlessRunTest, RunsTheHarbourAndKeepsItsSaveAcrossRuns) {
   EXPECT_NE(first.output.find("ran 240 frames"), std::string::npos) << first.output;
   RunResult second = Shoreline(args);
   EXPECT_NE(second.output.find("launch 2 on this save"), std::string::npos) << second.output;
+}
+
+TEST_F(HeadlessRunTest, TheDumpsShowTheLoadedSceneAndTheStore) {
+  std::filesystem::create_directories(save);
+  std::filesystem::path scene = save / "scene.json", prefs = save / "prefs.json";
+  RunResult run = Shoreline("--headless --frames 2 --save " + save.string() + " --dump-scene " +
+                            scene.string() + " --dump-prefs " + prefs.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  auto dump = nlohmann::json::parse(std::ifstream(scene));
+  EXPECT_EQ(dump["activeScene"], "Harbour");
+  std::map<std::string, nlohmann::json> objects;
+  for (auto& s : dump["scenes"])
+    for (auto& o : s["objects"]) objects[o["path"]] = o;
+  ASSERT_TRUE(objects.count("Harbour/Buoy3")) << dump.dump(2);
+  EXPECT_EQ(objects["Harbour/Buoy3"]["components"][0]["fields"]["speed"], 2.5);
+  EXPECT_EQ(objects["Harbour/Buoy3"]["worldPosition"][0], 3.0);
+  EXPECT_EQ(objects["Managers"]["components"][1]["fields"]["moneyRecource"], "MoneyRecource");
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(prefs))["DemoLaunches"], 1);
+}
+
+TEST_F(HeadlessRunTest, ABadSceneEndsTheRunWithOneMessageAndAFailure) {
+  std::filesystem::create_directories(save);
+  std::filesystem::path bad = save / "Bad.json";
+  std::ofstream(bad) << R"({"objects": [{"name": "Dock", "components": [{"type": "Boat"}]}]})";
+  struct Case {
+    std::string scene, message;
+  };
+  const Case cases[] = {
+      {bad.string(), "SCENE: " + bad.string() + ": Dock: unknown component type \"Boat\""},
+      {"NoSuchScene", "NoSuchScene.json: no such file"},
+  };
+  for (const Case& c : cases) {
+    RunResult run =
+        Shoreline("--headless --frames 1 --save " + save.string() + " --scene " + c.scene);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ran "), std::string::npos) << run.output;
+  }
 }
 
 }  // namespace

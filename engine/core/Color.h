@@ -1,0 +1,11 @@
+// A linear RGBA colour with components in [0, 1]; white and opaque unless set.
+#pragma once
+
+namespace engine {
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/data/Assets.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+// A name's load, kept whether it went well or not: a broken file keeps failing the same way, and
+// whatever already points at a half-read asset still points at a live object.
+template <class T>
+struct Entry {
+  std::unique_ptr<T> value;
+  std::string error;
+};
+
+struct Library {
+  std::filesystem::path folder = "assets";
+  std::map<std::string, Entry<DataAsset>, std::less<>> assets;
+  std::map<std::string, Entry<Template>, std::less<>> templates;
+};
+
+Library& library() {
+  static Library l;
+  return l;
+}
+
+// Data assets outlive scenes, so they cannot point at scene objects.
+class NoSceneObjects final : public ReadContext {
+ public:
+  GameObject* FindObject(const Json&) override { throw Refusal(); }
+  Component* FindComponent(const Json&, bool (*)(Component&), const std::type_info&) override {
+    throw Refusal();
+  }
+
+ private:
+  static FieldError Refusal() { return FieldError("a data asset cannot point at scene objects"); }
+};
+
+// The registered type that the file's "type" names.
+const AssetType& DeclaredType(const Json& document, const std::string& file) {
+  auto fail = [&](const std::string& what) { throw LoadError(LoadMessage(file, "", what)); };
+  if (!document.is_object()) fail("expected {\"type\": ..., \"fields\": {...}}");
+  if (std::string key = UnknownKey(document, {"type", "fields"}); !key.empty())
+    fail("unknown key \"" + key + "\"");
+  const Json* name = Member(document, "type");
+  if (!name || !name->is_string()) fail("a data asset needs a \"type\"");
+  const AssetType* type = TypeRegistry::FindAsset(name->get_ref<const std::string&>());
+  if (!type) fail("unknown data asset type \"" + name->get<std::string>() + "\"");
+  return *type;
+}
+
+void ReadAssetFields(const Json& fields, const AssetType& type, DataAsset& asset,
+                     const std::string& file) {
+  NoSceneObjects context;
+  try {
+    ReadFields(fields, context, [&](FieldVisitor& v) { type.fields(asset, v); });
+  } catch (FieldError& e) {
+    throw LoadError(LoadMessage(file, "", e.In(type.name).Describe()));
+  }
+}
+
+}  // namespace
+
+void Assets::SetFolder(std::filesystem::path folder) { library().folder = std::move(folder); }
+
+const std::filesystem::path& Assets::Folder() { return library().folder; }
+
+DataAsset& Assets::Load(std::string_view name) {
+  Library& lib = library();
+  if (auto it = lib.assets.find(name); it != lib.assets.end()) {
+    if (!it->second.error.empty()) throw LoadError(it->second.error);
+    return *it->second.value;
+  }
+  std::filesystem::path path = lib.folder / "data" / (std::string(name) + ".json");
+  if (!std::filesystem::exists(path))
+    throw FieldError("no data asset \"" + std::string(name) + "\" (" + path.string() + ")");
+  Entry<DataAsset>& entry = lib.assets[std::string(name)];
+  try {
+    Json document = ReadJsonFile(path);
+    const AssetType& type = DeclaredType(document, path.string());
+    entry.value = type.create();
+    entry.value->name_ = name;
+    if (const Json* fields = Member(document, "fields"))
+      ReadAssetFields(*fields, type, *entry.value, path.string());
+  } catch (const LoadError& e) {
+    entry.error = e.what();
+    throw;
+  }
+  return *entry.value;
+}
+
+const Template& Assets::LoadTemplate(std::string_view name) {
+  Library& lib = library();
+  if (auto it = lib.templates.find(name); it != lib.templates.end()) {
+    if (!it->second.error.empty()) throw LoadError(it->second.error);
+    return *it->second.value;
+  }
+  std::filesystem::path path = lib.folder / "templates" / (std::string(name) + ".json");
+  if (!std::filesystem::exists(path))
+    throw FieldError("no template \"" + std::string(name) + "\" (" + path.string() + ")");
+  Entry<Template>& entry = lib.templates[std::string(name)];
+  try {
+    entry.value =
+        std::make_unique<Template>(Template{std::string(name), path.string(), ReadJsonFile(path)});
+    SceneBuilder::Check(*entry.value);
+  } catch (const LoadError& e) {
+    entry.error = e.what();
+    throw;
+  }
+  return *entry.value;
+}
+
+void Assets::Reset() {
+  library().assets.clear();
+  library().templates.clear();
+}
+
+DataAsset* Assets::FindAsset(std::string_view name) {
+  try {
+    return &Load(name);
+  } catch (const FieldError& e) {
+    Log("SCENE: " + e.Describe());
+  } catch (const LoadError& e) {
+    Log(e.what());
+  }
+  return nullptr;
+}
+
+void Assets::ReportWrongType(const DataAsset& asset, const std::type_info& wanted) {
+  Log("SCENE: " + fields::WrongAssetType(asset, wanted));
+}
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/data/SceneBuilder.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/data/Assets.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+std::string Join(const std::string& parent, const std::string& name) {
+  if (name.empty()) return parent;
+  return parent.empty() ? name : parent + "/" + name;
+}
+
+// References by path within one file.
+class PathContext final : public ReadContext {
+ public:
+  explicit PathContext(const std::unordered_map<std::string, GameObject*>& objects)
+      : objects_(objects) {}
+
+  GameObject* FindObject(const Json& ref) override {
+    if (!ref.is_string()) throw FieldError("expected the path of an object, or null");
+    const std::string& path = ref.get_ref<const std::string&>();
+    auto it = objects_.find(path);
+    if (it == objects_.end()) throw FieldError("no object \"" + path + "\" in this file");
+    if (!it->second) throw FieldError("\"" + path + "\" names more than one object");
+    return it->second;
+  }
+
+  Component* FindComponent(const Json& ref, bool (*wanted)(Component&),
+                           const std::type_info& wantedType) override {
+    GameObject* object = FindObject(ref);
+    for (auto& c : object->components())
+      if (wanted(*c)) return c.get();
+    throw FieldError("\"" + ref.get<std::string>() + "\" has no " + TypeNameOf(wantedType));
+  }
+
+ private:
+  const std::unordered_map<std::string, GameObject*>& objects_;
+};
+
+}  // namespace
+
+void SceneBuilder::AddRoot(const Json& node, Scene& scene, const std::string& file) {
+  if (!sceneScope_) sceneScope_ = &NewScope(file);
+  Build(node, *sceneScope_, "", Place{nullptr, &scene, true});
+}
+
+GameObject& SceneBuilder::AddTemplate(const Template& source, Transform* parent) {
+  return AddTemplate(source, Place{parent, nullptr, true});
+}
+
+GameObject& SceneBuilder::AddTemplate(const Template& source, Place place) {
+  Scope& scope = NewScope(source.file);
+  building_.push_back(&source);
+  GameObject& copy = Build(source.root, scope, "", place);
+  building_.pop_back();
+  return copy;
+}
+
+void SceneBuilder::Check(const Template& source) {
+  assert(World::HasCurrent() && "templates are read while a world runs");
+  World& world = World::Current();
+  Scene& scratch = world.CreateScene("(template check)");
+  try {
+    SceneBuilder builder(world);
+    builder.AddTemplate(source, Place{nullptr, &scratch, true});
+    builder.ApplyFields();
+  } catch (...) {
+    world.UnloadScene(scratch);
+    throw;
+  }
+  world.UnloadScene(scratch);
+}
+
+GameObject& SceneBuilder::Build(const Json& node, Scope& scope, const std::string& parentPath,
+                                Place place) {
+  if (!node.is_object()) Fail(scope, parentPath, "expected an object {\"name\": ..., ...}");
+  if (Member(node, "template")) return BuildInstance(node, scope, parentPath, place);
+  const Json* name = Member(node, "name");
+  if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
+    Fail(scope, parentPath, "an object needs a \"name\"");
+  std::string path = Join(parentPath, name->get<std::string>());
+  if (std::string key = UnknownKey(node, {"name", "tag", "layer", "active", "position", "rotation",
+                                          "scale", "components", "children"});
+      !key.empty())
+    Fail(scope, path, "unknown key \"" + key + "\"");
+
+  GameObject& object = MakeObject(name->get<std::string>(), place);
+  ApplyObjectKeys(node, object, scope, path);
+  Index(scope, path, object);
+  AddComponents(node, object, scope, path);
+  if (const Json* children = Member(node, "children")) {
+    if (!children->is_array()) Fail(scope, path, "children: expected a list [...]");
+    for (const Json& child : *children) Build(child, scope, path, Place{&object.transform()});
+  }
+  return object;
+}
+
+GameObject& SceneBuilder::BuildInstance(const Json& node, Scope& scope,
+                                        const std::string& parentPath, Place place) {
+  const Json& templateName = *Member(node, "template");
+  if (!templateName.is_string())
+    Fail(scope, parentPath, "template: expected the name of a template");
+  const Json* rename = Member(node, "name");
+  if (rename && !rename->is_string()) Fail(scope, parentPath, "name: expected a string");
+  std::string path =
+      Join(parentPath, rename ? rename->get<std::string>() : templateName.get<std::string>());
+  if (std::string key = UnknownKey(node, {"template", "name", "tag", "layer", "active", "position",
+                                          "rotation", "scale", "overrides"});
+      !key.empty())
+    Fail(scope, path, "unknown key \"" + key + "\"");
+
+  const Template* source = nullptr;
+  try {
+    source = &Assets::LoadTemplate(templateName.get_ref<const std::string&>());
+  } catch (const FieldError& e) {
+    Fail(scope, path, e.Describe());
+  }
+  if (std::find(building_.begin(), building_.end(), source) != building_.end())
+    Fail(scope, path, "template \"" + source->name + "\" places itself");
+  building_.push_back(source);
+  Scope& inner = NewScope(source->file);
+  GameObject& instance = Build(source->root, inner, "", place);
+  building_.pop_back();
+
+  const std::string innerRoot = instance.name();
+  if (rename) instance.SetName(rename->get<std::string>());
+  path = Join(parentPath, instance.name());
+  ApplyObjectKeys(node, instance, scope, path);
+  IndexTree(scope, path, instance);
+  AddOverrides(node, instance, inner, innerRoot, scope, path);
+  return instance;
+}
+
+GameObject& SceneBuilder::MakeObject(const std::string& name, Place place) {
+  GameObject& object = place.parent  ? world_.CreateObject(name, place.parent)
+                       : place.scene ? world_.CreateObject(name, *place.scene)
+                                     : world_.CreateObject(name);
+  if (place.held) {
+    object.SetActive(false);
+    held_.push_back({&object, true});
+  }
+  return object;
+}
+
+void SceneBuilder::ApplyObjectKeys(const Json& node, GameObject& object, const Scope& scope,
+                                   const std::string& path) {
+  auto read = [&](const char* key, auto apply) {
+    if (const Json* value = Member(node, key)) {
+      try {
+        apply(*value);
+      } catch (FieldError& e) {
+        Fail(scope, path, e.In(key).Describe());
+      }
+    }
+  };
+  read("tag", [&](const Json& v) { object.SetTag(fields::ReadString(v)); });
+  read("layer", [&](const Json& v) {
+    int layer = fields::ReadInt(v);
+    if (layer < 0 || layer > 31) throw FieldError("expected a layer from 0 to 31");
+    object.SetLayer(layer);
+  });
+  read("active", [&](const Json& v) {
+    bool active = fields::ReadBool(v);
+    if (!held_.empty() && held_.back().object == &object)
+      held_.back().active = active;
+    else
+      object.SetActive(active);
+  });
+  Transform& t = object.transform();
+  read("position", [&](const Json& v) { t.SetLocalPosition(fields::ReadVec3(v)); });
+  read("rotation", [&](const Json& v) { t.SetLocalRotation(fields::ReadRotation(v)); });
+  read("scale", [&](const Json& v) { t.SetLocalScale(fields::ReadVec3(v)); });
+}
+
+void SceneBuilder::AddComponents(const Json& node, GameObject& object, const Scope& scope,
+                                 const std::string& path) {
+  const Json* list = Member(node, "components");
+  if (!list) return;
+  if (!list->is_array()) Fail(scope, path, "components: expected a list [...]");
+  for (const Json& entry : *list) {
+    if (!entry.is_object()) Fail(scope, path, "components: expected {\"type\": ..., ...}");
+    const Json* typeName = Member(entry, "type");
+    if (!typeName || !typeName->is_string()) Fail(scope, path, "a component needs a \"type\"");
+    const std::string& name = typeName->get_ref<const std::string&>();
+    const ComponentType* type = TypeRegistry::FindComponent(name);
+    if (!type) Fail(scope, path, "unknown component type \"" + name + "\"");
+    if (std::string key = UnknownKey(entry, {"type", "enabled", "fields"}); !key.empty())
+      Fail(scope, path, name + ": unknown key \"" + key + "\"");
+
+    Component& component = type->add(object);
+    if (const Json* enabled = Member(entry, "enabled")) {
+      if (!enabled->is_boolean()) Fail(scope, path, name + ": enabled: expected true or false");
+      component.SetEnabled(enabled->get<bool>());
+    }
+    if (const Json* fields = Member(entry, "fields"))
+      pending_.push_back({&component, fields, &scope, path});
+  }
+}
+
+void SceneBuilder::AddOverrides(const Json& node, GameObject& instance, const Scope& inner,
+                                const std::string& innerRoot, const Scope& outer,
+                                const std::string& path) {
+  const Json* list = Member(node, "overrides");
+  if (!list) return;
+  if (!list->is_array()) Fail(outer, path, "overrides: expected a list [...]");
+  for (const Json& entry : *list) {
+    if (!entry.is_object())
+      Fail(outer, path,
+           "overrides: expected {\"object\": ..., \"component\": ..., \"fields\": ...}");
+    if (std::string key = UnknownKey(entry, {"object", "component", "fields"}); !key.empty())
+      Fail(outer, path, "overrides: unknown key \"" + key + "\"");
+    const Json* objectPath = Member(entry, "object");
+    if (objectPath && !objectPath->is_string())
+      Fail(outer, path, "overrides: object: expected a path");
+    std::string relative = objectPath ? objectPath->get<std::string>() : "";
+    std::string targetPath = Join(path, relative);
+
+    GameObject* target = &instance;
+    if (!relative.empty()) {
+      auto it = inner.objects.find(innerRoot + "/" + relative);
+      if (it == inner.objects.end() || !it->second)
+        Fail(outer, targetPath, "no single object \"" + relative + "\" in " + inner.file);
+      target = it->second;
+    }
+    const Json* typeName = Member(entry, "component");
+    if (!typeName || !typeName->is_string())
+      Fail(outer, targetPath, "an override needs a \"component\"");
+    Component* component = nullptr;
+    for (auto& c : target->components()) {
+      const ComponentType* type = TypeRegistry::TypeOf(*c);
+      if (type && type->name == typeName->get_ref<const std::string&>()) {
+        component = c.get();
+        break;
+      }
+    }
+    if (!component)
+      Fail(outer, targetPath, "no component \"" + typeName->get<std::string>() + "\" to override");
+    if (const Json* fields = Member(entry, "fields"))
+      pending_.push_back({component, fields, &outer, targetPath});
+  }
+}
+
+void SceneBuilder::ApplyFields() {
+  for (const PendingFields& p : pending_) {
+    const ComponentType& type = *TypeRegistry::TypeOf(*p.component);
+    PathContext context(p.scope->objects);
+    try {
+      ReadFields(*p.fields, context, [&](FieldVisitor& v) { type.fields(*p.component, v); });
+    } catch (FieldError& e) {
+      Fail(*p.scope, p.path, e.In(type.name).Describe());
+    }
+  }
+  pending_.clear();
+}
+
+void SceneBuilder::Activate() {
+  World::ConstructionBatch batch(world_);
+  for (const Held& h : held_) h.object->SetActive(h.active);
+  held_.clear();
+}
+
+SceneBuilder::Scope& SceneBuilder::NewScope(std::string file) {
+  scopes_.push_back(Scope{std::move(file), {}});
+  return scopes_.back();
+}
+
+void SceneBuilder::Index(Scope& scope, const std::string& path, GameObject& object) {
+  auto [it, fresh] = scope.objects.emplace(path, &object);
+  if (!fresh) it->second = nullptr;
+}
+
+void SceneBuilder::IndexTree(Scope& scope, const std::string& path, GameObject& object) {
+  Index(scope, path, object);
+  for (Transform* child : object.transform().Children())
+    IndexTree(scope, Join(path, child->gameObject().name()), child->gameObject());
+}
+
+void SceneBuilder::Fail(const Scope& scope, const std::string& path, const std::string& what) {
+  throw LoadError(LoadMessage(scope.file, path, what));
+}
+
+}  // namespace engine

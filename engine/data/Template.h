@@ -1,0 +1,17 @@
+// A template file held in memory: one object tree, in the scene-file form, that Instantiate
+// builds copies of. Templates are read on first use and kept until the program ends (Assets.h).
+#pragma once
+
+#include <string>
+
+#include "engine/data/Reflection.h"
+
+namespace engine {
+
+struct Template {
+  std::string name;  // the file's name without ".json"
+  std::string file;  // the file, as messages name it
+  Json root;         // the root object
+};
+
+}  // namespace engine

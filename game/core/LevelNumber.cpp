@@ -1,0 +1,5 @@
+#include "game/core/LevelNumber.h"
+
+LevelNumber* LevelNumber::Live() {
+  return GameResourceManager::Live<&GameResourceManager::levelNumber>();
+}

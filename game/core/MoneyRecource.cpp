@@ -1,0 +1,5 @@
+#include "game/core/MoneyRecource.h"
+
+MoneyRecource* MoneyRecource::Live() {
+  return GameResourceManager::Live<&GameResourceManager::moneyRecource>();
+}

@@ -1,0 +1,15 @@
+#include "game/demo/DemoTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/demo/Buoy.h"
+#include "game/demo/Gull.h"
+#include "game/demo/Harbour.h"
+#include "game/demo/Lighthouse.h"
+
+void RegisterDemoTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::RegisterComponent<Buoy>("Buoy");
+  TypeRegistry::RegisterComponent<Gull>("Gull");
+  TypeRegistry::RegisterComponent<Harbour>("Harbour");
+  TypeRegistry::RegisterComponent<Lighthouse>("Lighthouse");
+}

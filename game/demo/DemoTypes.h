@@ -1,0 +1,4 @@
+// Registers the component types of the demo harbour.
+#pragma once
+
+void RegisterDemoTypes();

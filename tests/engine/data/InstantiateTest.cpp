@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/Instantiate.h"
+#include "engine/data/SceneManager.h"
+#include "tests/engine/data/DataFixtures.h"
+#include "tests/support/TempAssets.h"
+
+using namespace engine;
+using namespace data_test;
+using testing_support::TempAssets;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+
+struct InstantiateTest : ::testing::Test {
+  InstantiateTest() {
+    RegisterFixtureTypes();
+    TakeJournal();
+    assets.Write("data/Tuning.json", R"({"type": "Tuning", "fields": {"prefab": "Crate"}})");
+    assets.Write("templates/Crate.json", R"({
+      "name": "Crate", "tag": "Cargo",
+      "components": [
+        {"type": "Probe", "fields": {"label": "crate"}},
+        {"type": "Everything", "fields": {"target": "Crate/Lid", "partner": "Crate",
+          "tuning": "Tuning", "prefab": "Crate", "stops": ["Crate/Lid", "Crate"]}}],
+      "children": [{"name": "Lid", "position": [0, 1, 0],
+                    "components": [{"type": "Probe", "fields": {"label": "lid", "priority": -1}}]}]
+    })");
+  }
+  ~InstantiateTest() override { TakeJournal(); }
+
+  TempAssets assets;
+  World world;
+  SceneManager scenes{world};
+};
+
+TEST_F(InstantiateTest, ATemplateCopyPointsIntoItselfAndRunsItsCreationStepsAtOnce) {
+  world.SetActiveScene(world.CreateScene("Bay"));
+  const Template& crate = Assets::LoadTemplate("Crate");
+  Tuning* tuning = Assets::Find<Tuning>("Tuning");
+  GameObject& dock = world.CreateObject("Dock");
+
+  GameObject& first = Instantiate(crate, vec3(5, 0, 0), Euler(0, 90, 0), &dock.transform());
+  EXPECT_EQ(TakeJournal(), (Lines{"lid.Awake", "crate.Awake"})) << "at once, by priority";
+  GameObject& second = Instantiate(crate);
+  TakeJournal();
+
+  for (GameObject* copy : {&first, &second}) {
+    auto* e = copy->GetComponent<Everything>();
+    GameObject* lid = &copy->transform().GetChild(0).gameObject();
+    EXPECT_EQ(e->target.Get(), lid);
+    EXPECT_EQ(e->partner.Get(), e);
+    EXPECT_EQ(e->stops, (std::vector<Ref<GameObject>>{lid, copy}));
+    EXPECT_EQ(e->tuning, tuning) << "data assets are shared, not copied";
+    EXPECT_EQ(e->prefab, &crate);
+    EXPECT_EQ(copy->tag(), "Cargo");
+  }
+  EXPECT_EQ(first.transform().Parent(), &dock.transform());
+  EXPECT_NEAR(first.transform().Position().x, 5, 1e-5);
+  EXPECT_NEAR(first.transform().Forward().x, 1, 1e-5);
+  EXPECT_NEAR(first.transform().GetChild(0).Position().y, 1, 1e-5);
+  EXPECT_EQ(&second.scene(), &world.ActiveScene());
+
+  world.Frame(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"lid.Start", "crate.Start", "lid.Start", "crate.Start"}));
+}
+
+TEST_F(InstantiateTest, ACopyOfALiveObjectTakesItsCurrentFieldsAndFreshRunTimeState) {
+  assets.Write("scenes/Yard.json", R"({"objects": [
+    {"name": "Depot", "components": [{"type": "Everything", "fields": {"label": "depot"}}]},
+    {"name": "Spawner", "components": [
+      {"type": "Everything", "fields": {"target": "Spawner/Arm", "partner": "Depot",
+                                        "stops": ["Spawner", "Depot"]}},
+      {"type": "Probe", "enabled": false, "fields": {"label": "spawner"}}],
+     "children": [{"name": "Arm", "active": false,
+                   "components": [{"type": "Probe", "fields": {"label": "arm"}}]}]}]})");
+  ASSERT_TRUE(scenes.LoadScene("Yard"));
+  GameObject& spawner = *world.ActiveScene().roots()[1];
+  GameObject& depot = *world.ActiveScene().roots()[0];
+  auto& original = *spawner.GetComponent<Everything>();
+  original.speed = 9;    // an editor-set field changed while playing: the copy takes it
+  original.runTime = 7;  // run-time state: the copy starts afresh
+  TakeJournal();
+
+  GameObject& copy = Instantiate(spawner, &spawner.transform());
+  EXPECT_EQ(TakeJournal(), (Lines{"spawner.Awake"})) << "the arm's copy is inactive, as is the arm";
+  auto& e = *copy.GetComponent<Everything>();
+  GameObject& arm = copy.transform().GetChild(0).gameObject();
+  EXPECT_EQ(e.speed, 9);
+  EXPECT_EQ(e.runTime, 0);
+  EXPECT_EQ(e.target.Get(), &arm);
+  EXPECT_EQ(e.partner.Get(), depot.GetComponent<Everything>()) << "outside references stay";
+  EXPECT_EQ(e.stops, (std::vector<Ref<GameObject>>{&copy, &depot}));
+  EXPECT_FALSE(copy.GetComponent<Probe>()->enabled());
+  EXPECT_FALSE(arm.activeSelf());
+  EXPECT_EQ(copy.transform().Parent(), &spawner.transform());
+  EXPECT_EQ(copy.transform().ChildCount(), 1u) << "copying into its own subtree copies it once";
+
+  spawner.SetActive(false);
+  GameObject& sleeping = Instantiate(spawner);
+  EXPECT_FALSE(sleeping.activeSelf());
+  EXPECT_TRUE(TakeJournal().empty()) << "an inactive copy waits for its activation";
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/data/SceneDump.h"
+#include "engine/data/SceneManager.h"
+#include "tests/engine/data/DataFixtures.h"
+#include "tests/support/TempAssets.h"
+
+using namespace engine;
+using namespace data_test;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing_support::TempAssets;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+
+// Equal JSON, numbers within a small tolerance (rotations come back through a quaternion).
+bool Near(const Json& a, const Json& b) {
+  if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-4;
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  if (a.is_array()) {
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!Near(a[i], b[i])) return false;
+    return true;
+  }
+  if (a.is_object()) {
+    for (const auto& item : a.items())
+      if (!b.contains(item.key()) || !Near(item.value(), b[item.key()])) return false;
+    return true;
+  }
+  return a == b;
+}
+
+const Json* FindObject(const Json& dump, const std::string& path) {
+  for (const Json& scene : dump["scenes"])
+    for (const Json& object : scene["objects"])
+      if (object["path"] == path) return &object;
+  return nullptr;
+}
+
+struct SceneManagerTest : ::testing::Test {
+  SceneManagerTest() {
+    RegisterFixtureTypes();
+    TakeJournal();
+  }
+  ~SceneManagerTest() override { TakeJournal(); }
+
+  // A scene with one probe, to see what a load does to the scene before it.
+  void WriteProbeScene(const std::string& name, const std::string& label) {
+    assets.Write("scenes/" + name + ".json", R"({"objects": [{"name": ")" + label +
+                                                 R"(", "components": [{"type": "Probe",
+                 "fields": {"label": ")" + label +
+                                                 R"("}}]}]})");
+  }
+
+  TempAssets assets;
+  World world;
+  SceneManager scenes{world};
+};
+
+TEST_F(SceneManagerTest, TheDumpShowsEveryObjectAndFieldAsTheFileSetThem) {
+  const Json dock = Json::parse(R"({
+    "name": "Dock", "tag": "Harbour", "layer": 3, "active": true,
+    "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+    "components": [{"type": "Everything", "enabled": false, "fields": {
+      "flag": true, "count": -7, "speed": 0.1, "label": "dock \"east\"",
+      "size": [1.5, 2], "offset": [0, 0.25, -1], "turn": [0, 45, 0],
+      "tint": [1, 0.5, 0, 0.75], "mood": "Fleeing",
+      "curve": {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1},
+                         {"time": 1, "value": 2, "inTangent": 1, "outTangent": 0}]},
+      "target": "Dock/Buoy", "partner": "Dock", "tuning": "Tuning", "prefab": "Crate",
+      "counts": [1, 2, 3], "waves": [{"count": 2, "delay": 0.5}, {"count": 4, "delay": 1}],
+      "stops": ["Dock/Buoy", null, "Dock"]}}],
+    "children": [{"name": "Buoy", "active": false, "position": [0, 0, 5]}]
+  })");
+  assets.Write("scenes/Bay.json", Json{{"objects", {dock}}}.dump());
+  assets.Write("data/Tuning.json", R"({"type": "Tuning", "fields": {"speed": 4}})");
+  assets.Write("templates/Crate.json", R"({"name": "Crate"})");
+
+  ASSERT_TRUE(scenes.LoadScene("Bay")) << testing::PrintToString(assets.TakeLog());
+  Json dump = DumpScenes(world);
+  EXPECT_EQ(dump["activeScene"], "Bay");
+  const Json* dumped = FindObject(dump, "Dock");
+  ASSERT_TRUE(dumped);
+  for (const char* key : {"name", "tag", "layer", "active", "position", "rotation", "scale"})
+    EXPECT_TRUE(Near((*dumped)[key], dock[key])) << key << ": " << (*dumped)[key];
+  const Json& component = (*dumped)["components"][0];
+  EXPECT_EQ(component["type"], "Everything");
+  EXPECT_EQ(component["enabled"], false);
+  EXPECT_TRUE(Near(component["fields"], dock["components"][0]["fields"]))
+      << component["fields"].dump(2);
+  EXPECT_EQ((*dumped)["worldPosition"], Json::parse("[1, 2, 3]"));
+
+  const Json* buoy = FindObject(dump, "Dock/Buoy");
+  ASSERT_TRUE(buoy);
+  EXPECT_EQ((*buoy)["activeInHierarchy"], false);
+  EXPECT_TRUE(Near((*buoy)["worldPosition"], Json::parse("[11, 2, 3]")))  // 5 ahead, turned 90°,
+      << (*buoy)["worldPosition"];                                        // scaled by 2
+
+  auto* everything = world.FindObjectOfType<Everything>();
+  ASSERT_TRUE(everything);
+  EXPECT_EQ(everything->partner.Get(), everything);
+  EXPECT_EQ(everything->target->name(), "Buoy");
+  EXPECT_EQ(everything->tuning->speed, 4);
+  EXPECT_EQ(everything->prefab->name, "Crate");
+  EXPECT_FLOAT_EQ(everything->curve.Evaluate(1), 2);
+}
+
+// Bad content: the load stops with one line naming the file, the object path and the field, and
+// the scene loaded before stays.
+TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScene) {
+  struct Case {
+    std::string dock;  // the objects of scene Bad
+    const char* file;  // where the fault is, relative to the content folder
+    const char* message;
+  };
+  auto fields = [](const char* f) {
+    return std::string(R"({"name": "Dock", "components": [{"type": "Everything", "fields": )") + f +
+           "}]";
+  };
+  const std::string wrongNumber = fields(R"({"speed": "fast"})");
+  const std::string recordInList = fields(R"({"waves": [{"count": 1}, {"count": 1.5}]})");
+  const std::string unknownField = fields(R"({"sped": 1})");
+  const std::string unknownEnum = fields(R"({"mood": "Angry"})");
+  const std::string noObject = fields(R"({"target": "Dock/Nowhere"})");
+  const std::string noComponent = fields(R"({"partner": "Dock/Buoy"})");
+  const std::string noAsset = fields(R"({"tuning": "Missing"})");
+  const std::string brokenAsset = fields(R"({"tuning": "Broken"})");
+  const std::string otherAsset = fields(R"({"tuning": "Memo"})");
+  const std::string noTemplate = fields(R"({"prefab": "Missing"})");
+  const std::string brokenTemplate = fields(R"({"prefab": "Broken"})");
+  const std::string twoBuoys = fields(R"({"target": "Dock/Buoy"})") +
+                               R"(, "children": [{"name": "Buoy"}, {"name": "Buoy"}]})";
+  const std::string withBuoy = R"(, "children": [{"name": "Buoy"}]})";
+  const Case cases[] = {
+      {R"({"name": "Dock", "components": [{"type": "Boat"}]})", "scenes/Bad.json",
+       "Dock: unknown component type \"Boat\""},
+      {R"({"name": "Dock", "colour": "red"})", "scenes/Bad.json", "Dock: unknown key \"colour\""},
+      {R"({"name": "Dock", "layer": 40})", "scenes/Bad.json",
+       "Dock: layer: expected a layer from 0 to 31"},
+      {R"({"tag": "Dock"})", "scenes/Bad.json", "an object needs a \"name\""},
+      {R"({"name": "Dock", "components": [)", "scenes/Bad.json", "malformed JSON: parse error"},
+      {wrongNumber + "}", "scenes/Bad.json", "Dock: Everything.speed: expected a number"},
+      {recordInList + "}", "scenes/Bad.json",
+       "Dock: Everything.waves[1].count: expected a whole number"},
+      {unknownField + "}", "scenes/Bad.json", "Dock: Everything.sped: unknown field"},
+      {unknownEnum + "}", "scenes/Bad.json",
+       "Dock: Everything.mood: unknown value \"Angry\" (one of Calm, Fleeing)"},
+      {noObject + "}", "scenes/Bad.json",
+       "Dock: Everything.target: no object \"Dock/Nowhere\" in this file"},
+      {noComponent + withBuoy, "scenes/Bad.json",
+       "Dock: Everything.partner: \"Dock/Buoy\" has no Everything"},
+      {twoBuoys, "scenes/Bad.json",
+       "Dock: Everything.target: \"Dock/Buoy\" names more than one object"},
+      {noAsset + "}", "scenes/Bad.json", "Dock: Everything.tuning: no data asset \"Missing\""},
+      {noTemplate + "}", "scenes/Bad.json", "Dock: Everything.prefab: no template \"Missing\""},
+      {otherAsset + "}", "scenes/Bad.json",
+       "Dock: Everything.tuning: data asset \"Memo\" is a Note, not a Tuning"},
+      {brokenAsset + "}", "data/Broken.json", "Tuning.speed: expected a number"},
+      {brokenTemplate + "}", "templates/Broken.json",
+       "Broken/Lid: unknown component type \"Hinge\""},
+      {R"({"template": "Loop"})", "templates/Loop.json",
+       "Loop/Inner: template \"Loop\" places itself"},
+  };
+  assets.Write("data/Memo.json", R"({"type": "Note"})");
+  assets.Write("data/Broken.json", R"({"type": "Tuning", "fields": {"speed": true}})");
+  assets.Write(
+      "templates/Broken.json",
+      R"({"name": "Broken", "children": [{"name": "Lid", "components": [{"type": "Hinge"}]}]})");
+  assets.Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop",
+               "name": "Inner"}]})");
+  WriteProbeScene("Good", "good");
+  ASSERT_TRUE(scenes.LoadScene("Good"));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dock);
+    TakeJournal();
+    assets.Write("scenes/Bad.json", R"({"objects": [)" + c.dock + "]}");
+    EXPECT_FALSE(scenes.LoadScene("Bad"));
+    Lines log = assets.TakeLog();
+    ASSERT_EQ(log.size(), 1u) << testing::PrintToString(log);
+    EXPECT_THAT(log[0], StartsWith("SCENE: " + (assets.path() / c.file).string() + ": "));
+    EXPECT_THAT(log[0], HasSubstr(c.message));
+    EXPECT_EQ(scenes.lastError(), log[0]);
+    EXPECT_EQ(scenes.ActiveSceneName(), "Good");
+    EXPECT_EQ(world.scenes().size(), 2u) << "only the kept-objects scene and Good";
+    EXPECT_TRUE(TakeJournal().empty()) << "nothing of the bad scene ran, Good stayed";
+    Assets::Reset();  // a broken file keeps failing; start each case afresh
+  }
+
+  EXPECT_FALSE(scenes.LoadScene("Missing"));
+  EXPECT_EQ(assets.TakeLog(), (Lines{"SCENE: " + (assets.path() / "scenes/Missing.json").string() +
+                                     ": no such file"}));
+}
+
+TEST_F(SceneManagerTest, AsyncLoadBuildsOverFramesAndWaitsUntilActivationIsAllowed) {
+  WriteProbeScene("First", "old");
+  assets.Write("scenes/Second.json", R"({"objects": [
+    {"name": "B", "components": [{"type": "Probe", "fields": {"label": "b"}}]},
+    {"name": "Events", "components": [{"type": "Probe",
+      "fields": {"label": "events", "priority": -3000}}]}]})");
+  ASSERT_TRUE(scenes.LoadScene("First"));
+  world.Frame(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"old.Awake", "old.Start"}));
+
+  auto load = scenes.LoadSceneAsync("Second");
+  load->allowSceneActivation = false;
+  float progress = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    world.Frame(kStep);
+    EXPECT_GE(load->progress(), progress) << "frame " << frame;
+    progress = load->progress();
+  }
+  EXPECT_FALSE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  Scene* second = world.FindScene("Second");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->ObjectCount(), 2u) << "built, held inactive";
+  EXPECT_EQ(scenes.ActiveSceneName(), "First");
+  EXPECT_TRUE(TakeJournal().empty()) << "no creation step before activation is allowed";
+
+  load->allowSceneActivation = true;
+  world.Frame(kStep);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_TRUE(load->error().empty());
+  EXPECT_EQ(scenes.ActiveSceneName(), "Second");
+  EXPECT_EQ(world.FindScene("First"), nullptr);
+  EXPECT_EQ(TakeJournal(), (Lines{"old.OnDestroy", "events.Awake", "b.Awake"}));
+  world.Frame(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"events.Start", "b.Start"}));
+}
+
+// Calls LoadScene from its Update, as a button handler would.
+struct Reloader : Component {
+  void Update() override {
+    SceneManager::Current().LoadScene(scene);
+    journal.push_back("reload asked");
+  }
+  std::string scene;
+};
+
+TEST_F(SceneManagerTest, KeptObjectsSurviveLoadsAndALoadAskedForInAFrameWaitsForItsEnd) {
+  std::filesystem::path file = assets.Write("elsewhere/Bay.json", R"({"objects": [
+    {"name": "Probe", "components": [{"type": "Probe", "fields": {"label": "bay"}}]}]})");
+  ASSERT_TRUE(scenes.LoadScene(file.string()));
+  EXPECT_EQ(scenes.ActiveSceneName(), "Bay");
+  GameObject& kept = world.CreateObject("Kept");
+  world.DontDestroyOnLoad(kept);
+  kept.AddComponent<Reloader>().scene = "Bay";  // by name: found again from the path it came from
+  TakeJournal();
+
+  world.Frame(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"bay.Start", "reload asked", "bay.OnDestroy", "bay.Awake"}));
+  EXPECT_TRUE(kept.IsAlive());
+  EXPECT_EQ(scenes.ActiveSceneName(), "Bay");
+  auto* probe = world.FindObjectOfType<Probe>();
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(&probe->gameObject().scene(), &world.ActiveScene());
+  EXPECT_TRUE(scenes.lastError().empty());
+}
+
+}  // namespace

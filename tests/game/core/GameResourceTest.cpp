@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "game/core/Cash.h"
+#include "game/core/CurrentLevel.h"
+#include "game/core/GameResourceManager.h"
+#include "game/core/LevelNumber.h"
+#include "game/core/MoneyRecource.h"
+#include "tests/game/core/LevelFixture.h"
+
+using namespace engine;
+using namespace game_test;
+
+namespace {
+
+using GameResourceTest = LevelFixture;
+
+TEST_F(GameResourceTest, AFirstLaunchGivesEachResourceItsDefaultAndWritesNothing) {
+  ASSERT_TRUE(LoadLevel());
+  EXPECT_EQ(int(MoneyRecource::Value), 0);
+  EXPECT_EQ(int(CurrentLevel::Value), 1);
+  EXPECT_EQ(int(LevelNumber::Value), 1);
+  EXPECT_EQ(int(Cash::Value), 0);
+  EXPECT_TRUE(store->Dump().empty());
+}
+
+TEST_F(GameResourceTest, TheManagerLoadsStoredValuesWithoutTellingAnyoneButLeavesCash) {
+  store->SetInt("MoneyRecource", 50);
+  store->SetInt("Level Resource", 3);
+  store->SetInt("LN", 2);
+  store->SetInt("PlayerMoney", 99);
+  int told = 0;
+  Assets::Find<MoneyRecource>("MoneyRecource")->RegisterListener([&](int) { ++told; });
+
+  ASSERT_TRUE(LoadLevel());
+  EXPECT_EQ(int(MoneyRecource::Value), 50);
+  EXPECT_EQ(int(CurrentLevel::Value), 3);
+  EXPECT_EQ(int(LevelNumber::Value), 2);
+  EXPECT_EQ(int(Cash::Value), 0) << "Cash is never read back";
+  EXPECT_EQ(told, 0);
+}
+
+TEST_F(GameResourceTest, EachResourceWritesItsOwnKey) {
+  ASSERT_TRUE(LoadLevel());
+  struct Case {
+    const char* key;
+    void (*write)(int);
+  };
+  const Case cases[] = {
+      {"MoneyRecource", [](int v) { MoneyRecource::Value = v; }},
+      {"Level Resource", [](int v) { CurrentLevel::Value = v; }},
+      {"LN", [](int v) { LevelNumber::Value = v; }},
+      {"PlayerMoney", [](int v) { Cash::Value = v; }},
+  };
+  int value = 40;
+  for (const Case& c : cases) {
+    c.write(++value);
+    EXPECT_EQ(store->GetInt(c.key), value) << c.key;
+  }
+}
+
+TEST_F(GameResourceTest, EveryWriteSavesAndNotifiesEvenOfTheValueHeldAlready) {
+  ASSERT_TRUE(LoadLevel());
+  Listener& listener = world.CreateObject("listener").AddComponent<Listener>();
+  MoneyRecource::RegisterChangeEvent(&listener, &Listener::OnValue);
+  MoneyRecource::RegisterChangeEvent(&listener, &Listener::OnValue);
+
+  MoneyRecource::Value = 5;
+  store->DeleteKey("MoneyRecource");
+  MoneyRecource::Value = 5;
+  EXPECT_EQ(store->GetInt("MoneyRecource", -1), 5) << "the same value is written again";
+  EXPECT_EQ(listener.seen, (std::vector<int>{5, 5, 5, 5})) << "twice registered, twice called";
+
+  MoneyRecource::UnRegisterChangeEvent(&listener, &Listener::OnValue);
+  MoneyRecource::Value += 2;
+  EXPECT_EQ(listener.seen, (std::vector<int>{5, 5, 5, 5, 7}));
+  EXPECT_EQ(store->GetInt("MoneyRecource"), 7);
+}
+
+TEST_F(GameResourceTest, AfterASceneChangeNoOldListenerIsCalled) {
+  ASSERT_TRUE(LoadLevel());
+  int oldCalls = 0;
+  MoneyRecource::RegisterChangeEvent([&](int) { ++oldCalls; });
+  CurrentLevel::RegisterChangeEvent([&](int) { ++oldCalls; });
+  Cash::Register([&](int) { ++oldCalls; });
+  Cash::Value = 4;
+  oldCalls = 0;
+  GameResourceManager* first = GameResourceManager::Instance;
+
+  ASSERT_TRUE(LoadLevel());
+  EXPECT_NE(GameResourceManager::Instance, first);
+  MoneyRecource::Value = 1;
+  CurrentLevel::Value = 2;
+  Cash::Value += 1;
+  EXPECT_EQ(oldCalls, 0);
+  EXPECT_EQ(int(Cash::Value), 5) << "its value in memory outlives the scene";
+}
+
+TEST_F(GameResourceTest, FindEventByTypeMatchesTheExactClassOnly) {
+  ASSERT_TRUE(LoadLevel());
+  struct Bonus : MoneyRecource {};
+  EXPECT_EQ(GameResourceManager::FindEventByType<MoneyRecource>(),
+            Assets::Find<MoneyRecource>("MoneyRecource"));
+  EXPECT_EQ(GameResourceManager::FindEventByType<Bonus>(), nullptr);
+  EXPECT_EQ(GameResourceManager::FindEventByType(typeid(GameResource<int>)), nullptr);
+}
+
+TEST_F(GameResourceTest, WithoutAManagerReadsGiveZeroAndWritesAreDroppedWithOneLogLine) {
+  MoneyRecource::Value = 5;
+  EXPECT_EQ(int(MoneyRecource::Value), 0);
+  CurrentLevel::UnRegisterChangeEvent([](int) {});
+  EXPECT_TRUE(store->Dump().empty());
+  EXPECT_EQ(files.TakeLog(),
+            (std::vector<std::string>{"MoneyRecource: no live GameResourceManager holds it; it "
+                                      "reads as 0 and keeps no writes"}));
+}
+
+}  // namespace
