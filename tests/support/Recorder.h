@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 
 namespace testing_support {
 
@@ -27,9 +28,16 @@ class Recorder : public engine::Component {
   void OnDestroy() override { Note("OnDestroy"); }
   void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
   void OnApplicationQuit() override { Note("Quit"); }
+  // Trigger hooks name the other collider's object: "a.OnTriggerEnter(b)".
+  void OnTriggerEnter(engine::Collider& other) override { Note("OnTriggerEnter", other); }
+  void OnTriggerStay(engine::Collider& other) override { Note("OnTriggerStay", other); }
+  void OnTriggerExit(engine::Collider& other) override { Note("OnTriggerExit", other); }
 
  private:
   void Note(const char* what) { journal.push_back(label_ + "." + what); }
+  void Note(const char* what, engine::Collider& other) {
+    journal.push_back(label_ + "." + what + "(" + other.name() + ")");
+  }
   std::string label_;
   int priority_;
 };

@@ -1,0 +1,15 @@
+// A box around `center`, `size` long along the object's own axes.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+ public:
+  vec3 size{1};
+
+  Shape WorldShape() const override;
+};
+
+}  // namespace engine

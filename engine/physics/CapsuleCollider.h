@@ -1,0 +1,18 @@
+// A capsule around `center`: `height` from end to end, caps included, along the object's
+// x, y or z axis (`direction` 0, 1 or 2).
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class CapsuleCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2.f;
+  int direction = 1;
+
+  Shape WorldShape() const override;
+};
+
+}  // namespace engine

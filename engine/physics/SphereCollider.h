@@ -1,0 +1,15 @@
+// A ball of `radius` around `center`; a scaled object scales it by its largest axis.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+
+  Shape WorldShape() const override;
+};
+
+}  // namespace engine
