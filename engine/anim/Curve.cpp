@@ -72,13 +72,16 @@ Keyframe ReadEnd(const Json& in, const char* which) {
 Curve ReadPreset(const Json& in) {
   const Json* name = in.contains("preset") ? &in["preset"] : nullptr;
   if (!name || !name->is_string() || !in.contains("from") || !in.contains("to") || in.size() != 3)
-    throw FieldError("a preset curve is {\"preset\": name, \"from\": [time, value], \"to\": [...]}");
+    throw FieldError(
+        "a preset curve is {\"preset\": name, \"from\": [time, value], \"to\": [...]}");
   Keyframe from = ReadEnd(in["from"], "from"), to = ReadEnd(in["to"], "to");
   if (to.time <= from.time) throw FieldError("\"to\" must come after \"from\" in time");
   return FindPreset(name->get<std::string>())(from.time, from.value, to.time, to.value);
 }
 
-float Slope(const Keyframe& a, const Keyframe& b) { return (b.value - a.value) / (b.time - a.time); }
+float Slope(const Keyframe& a, const Keyframe& b) {
+  return (b.value - a.value) / (b.time - a.time);
+}
 
 // Keys written as [time, value] get the slopes to their neighbours, so such keys draw straight
 // segments; [time, value, inTangent, outTangent] sets them.

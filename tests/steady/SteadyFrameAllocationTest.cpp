@@ -5,11 +5,28 @@
 // The replaced operators below pair malloc with free on purpose.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
+#include <cmath>
 #include <cstdlib>
 #include <new>
+#include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavmeshExtensions.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 bool g_counting = false;
@@ -71,6 +88,173 @@ TEST(SteadyFrameAllocationTest, BusyFramesAllocateNothingOnceWarm) {
   g_counting = false;
   EXPECT_EQ(g_allocations, 0u);
   EXPECT_GT(world.FindObjectOfType<Busy>()->heard, 100);
+}
+
+// Swings to and fro through the trigger row, walks its controller and casts a ground ray:
+// every frame repeats after one swing.
+struct Swinger : Component {
+  void Update() override {
+    float t = static_cast<float>(Time::frameCount()) * 2 * 3.14159265f / kSwingFrames;
+    vec3 home = transform().Position();
+    transform().SetPosition({origin.x + 3 * std::sin(t + phase), home.y, origin.z});
+    if (auto* walker = GetComponent<CharacterController>())
+      walker->Move({std::cos(t) * 0.05f, -0.01f, 0});
+    RaycastHit hit;
+    if (Physics::Of(world())->Raycast(home + vec3(0, 0.2f, 0), {0, -1, 0}, 10, kAllLayers, hit))
+      ++grounded;
+  }
+  void OnTriggerStay(Collider&) override { ++contacts; }
+  static constexpr int kSwingFrames = 120;
+  vec3 origin{0};
+  float phase = 0;
+  int grounded = 0, contacts = 0;
+};
+
+// Walks its agent between two spots on either side of the wall.
+struct Pacer : Component {
+  void Update() override {
+    auto* agent = GetComponent<NavMeshAgent>();
+    if (!NavmeshExtensions::IsReached(*agent)) return;
+    ++trips;
+    agent->SetDestination(trips % 2 ? vec3(-3, 0, 1) : vec3(3, 0, 1));
+  }
+  int trips = 0;
+};
+
+TEST(SteadyFrameAllocationTest, PhysicsStepsAndWalkingAgentsAllocateNothingOnceWarm) {
+  World world;
+  Physics physics(world);
+  world.CreateObject("ground").AddComponent<BoxCollider>().size = {40, 1, 40};
+  world.FindObjectOfType<BoxCollider>()->transform().SetPosition({0, -0.5f, 0});
+  auto& wall = world.CreateObject("wall").AddComponent<BoxCollider>();
+  wall.size = {1, 2, 10};
+  wall.transform().SetPosition({0, 1, 0});
+  world.CreateObject("floor").AddComponent<NavMeshSurface>().size = {40, 40};
+  for (int i = 0; i < 20; ++i) {
+    auto& zone = world.CreateObject("zone").AddComponent<BoxCollider>();
+    zone.isTrigger = true;
+    zone.transform().SetPosition({-10.f + i, 1, 12});
+    GameObject& ball = world.CreateObject("ball");
+    ball.AddComponent<SphereCollider>().isTrigger = i % 2 == 0;
+    ball.AddComponent<KinematicBody>();
+    auto& swinger = ball.AddComponent<Swinger>();
+    swinger.origin = {-10.f + i, 1, 12};
+    swinger.phase = 0.3f * i;
+  }
+  GameObject& player = world.CreateObject("player");
+  player.transform().SetPosition({5, 0, -12});
+  player.AddComponent<CharacterController>().center = {0, 1, 0};
+  player.AddComponent<Swinger>().origin = {5, 0, -12};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& customer = world.CreateObject("customer");
+    customer.transform().SetPosition({-3.f, 0, i - 1.f});
+    customer.AddComponent<NavMeshAgent>();
+    customer.AddComponent<Pacer>();
+  }
+  for (int i = 0; i < 3 * Swinger::kSwingFrames; ++i) world.Frame(1.f / 60.f);
+  int tripsBefore = world.FindObjectOfType<Pacer>()->trips;
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 2 * Swinger::kSwingFrames; ++i) world.Frame(1.f / 60.f);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0u);
+  int contacts = 0;
+  for (Swinger* s : world.FindObjectsOfType<Swinger>()) contacts += s->contacts;
+  EXPECT_GT(contacts, 100);
+  EXPECT_GT(player.GetComponent<Swinger>()->grounded, 100);
+  EXPECT_GT(world.FindObjectOfType<Pacer>()->trips, tripsBefore) << "agents planned again";
+}
+
+// Drives a cook's animator, a pulsing badge, a screen of widgets and a speaker the way a busy
+// restaurant frame does: parameters and clips change, the canvas is laid out and hit, sounds
+// start and end.
+struct Stage : Component {
+  void Update() override {
+    uint64_t frame = Time::frameCount();
+    auto* animator = GetComponent<Animator>();
+    animator->SetFloat("WorkSpeed", 1 + 0.5f * std::sin(static_cast<float>(frame) * 0.1f));
+    if (frame % 20 == 0) animator->SetTrigger("Serve");
+    if (frame % 30 == 0) GetComponent<AnimationPlayer>()->Play("Pulse");
+    canvas->Layout();
+    if (IsPointerOverWidget({360, 640})) ++hits;
+    if (frame % 10 == 0) GetComponent<AudioSource>()->PlayOneShot(beep);
+  }
+  void OnBeat() { ++beats; }
+
+  Canvas* canvas = nullptr;
+  std::shared_ptr<const AudioClip> beep;
+  int beats = 0, hits = 0;
+};
+
+// Hears everything, keeps nothing.
+class SummingDevice final : public AudioDevice {
+ public:
+  int sampleRate() const override { return 48000; }
+  void Write(std::span<const float> samples) override {
+    for (float s : samples) sum += s;
+  }
+  double sum = 0;
+};
+
+TEST(SteadyFrameAllocationTest, AnimationInterfaceAndSoundAllocateNothingOnceWarm) {
+  World world;
+  auto device = std::make_unique<SummingDevice>();
+  SummingDevice& heard = *device;
+  AudioMixer audio(world, std::move(device));
+  world.CreateObject("ears").AddComponent<AudioListener>();
+  TypeRegistry::RegisterComponent<Stage>("SteadyStage").Method("OnBeat", &Stage::OnBeat);
+  using Json = nlohmann::ordered_json;
+  auto clip = [](const char* text, const char* name) {
+    return std::make_shared<const AnimationClip>(ReadClip(Json::parse(text), name));
+  };
+  auto stir = clip(R"({"length": 0.5, "loop": true, "tracks": {"Arm": {
+      "rotation": {"z": [[0, 0], [0.25, 20], [0.5, 0]]}, "scale": "easeInOut"}},
+      "events": [{"time": 0.25, "method": "OnBeat"}]})",
+                   "Stir");
+  auto serve = clip(R"({"length": 0.3, "tracks": {"Arm": {"position": {"y": "overshoot"}}},
+      "events": [{"time": "end", "method": "OnBeat"}]})",
+                    "Serve");
+  auto graph = std::make_shared<const AnimatorController>(
+      ReadController(Json::parse(R"({
+      "parameters": [{"name": "Serve", "type": "trigger"},
+                     {"name": "WorkSpeed", "type": "float", "default": 1}],
+      "states": [{"name": "Stir", "clip": "Stir", "speedParameter": "WorkSpeed"},
+                 {"name": "Serve", "clip": "Serve"}],
+      "transitions": [{"from": "Stir", "to": "Serve", "when": ["Serve"]},
+                      {"from": "Serve", "to": "Stir", "atEnd": true}]})"),
+                     "cook", [&](std::string_view path) { return path == "Stir" ? stir : serve; }));
+
+  GameObject& hud = world.CreateObject("hud");
+  Canvas& canvas = hud.AddComponent<Canvas>();
+  for (int i = 0; i < 50; ++i) {
+    GameObject& widget = world.CreateObject("widget", &hud.transform());
+    auto& rect = widget.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {(i % 10) / 10.f, (i / 10) / 5.f};
+    widget.AddComponent<UIImage>().fillAmount = i / 50.f;
+  }
+  GameObject& cook = world.CreateObject("cook", &hud.transform());
+  world.CreateObject("Arm", &cook.transform()).AddComponent<UIImage>();
+  auto& stage = cook.AddComponent<Stage>();
+  stage.canvas = &canvas;
+  stage.beep = AudioClip::Tone("beep", 660, 0.2f);
+  cook.AddComponent<Animator>().SetController(graph);
+  cook.AddComponent<AnimationPlayer>().AddClip(clip(
+      R"({"length": 0.4, "tracks": {"Arm": {"alpha": [[0, 1], [0.2, 0.3], [0.4, 1]]}}})", "Pulse"));
+  auto& speaker = cook.AddComponent<AudioSource>();
+  speaker.clip = AudioClip::Chirp("hum", 200, 300, 0.5f);
+  speaker.loop = true;
+  speaker.Play();
+
+  for (int i = 0; i < 120; ++i) world.Frame(1.f / 60.f);
+  int beatsBefore = stage.beats;
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 240; ++i) world.Frame(1.f / 60.f);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0u);
+  EXPECT_GT(stage.beats, beatsBefore + 10) << "the animator went on raising its events";
+  EXPECT_GT(stage.hits, 200);
+  EXPECT_NE(heard.sum, 0);
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "engine/anim/AnimationLibrary.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/data/Assets.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/Reflection.h"
+
+namespace engine {
+namespace {
+
+struct Caches {
+  std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips;
+  std::map<std::string, AnimationLibrary::ControllerAsset, std::less<>> controllers;
+};
+
+Caches& caches() {
+  static Caches c;
+  return c;
+}
+
+// A file's problem, already phrased as the line to log.
+struct BadFile {
+  std::string line;
+};
+
+std::filesystem::path FileOf(const char* kind, std::string_view path) {
+  return Assets::Folder() / kind / (std::string(path) + ".json");
+}
+
+// Reads and checks one file with `read`, turning every problem into one "ANIM:" line.
+template <class F>
+auto ReadFile(const std::filesystem::path& file, F&& read) {
+  std::string prefix = "ANIM: " + file.string() + ": ";
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    throw BadFile{prefix + (std::filesystem::exists(file) ? "cannot be read" : "no such file")};
+  Json content;
+  try {
+    content = Json::parse(in);
+  } catch (const Json::parse_error& e) {
+    std::string why = e.what();  // "[json.exception.parse_error.101] parse error at line 3, ..."
+    throw BadFile{prefix + "malformed JSON: " + why.substr(why.find(']') + 2)};
+  }
+  try {
+    return read(content);
+  } catch (const FieldError& e) {
+    throw BadFile{prefix + e.Describe()};
+  }
+}
+
+AnimationLibrary::ControllerAsset ReadOverride(const Json& in) {
+  std::string unknown = UnknownKey(in, {"base", "overrides"});
+  if (!unknown.empty()) throw FieldError("unknown key \"" + unknown + "\"");
+  const Json& base = in["base"];
+  if (!base.is_string()) throw FieldError("expected the path of a controller").In("base");
+  const auto& baseAsset = AnimationLibrary::Controller(base.get<std::string>());
+  if (baseAsset.overrides)
+    throw FieldError("the base of an override cannot be an override").In("base");
+  if (baseAsset.controller->states.empty())
+    throw FieldError("\"" + base.get<std::string>() + "\" did not load").In("base");
+  auto overrides = std::make_shared<AnimatorOverrideController>(baseAsset.controller);
+  const Json* swaps = Member(in, "overrides");
+  if (!swaps || !swaps->is_object())
+    throw FieldError("expected {\"base clip name\": \"clip path\", ...}").In("overrides");
+  for (const auto& [clipName, replacement] : swaps->items()) {
+    if (!replacement.is_string())
+      throw FieldError("expected a clip path").In("overrides." + clipName);
+    if (!overrides->Set(clipName, AnimationLibrary::Clip(replacement.get<std::string>())))
+      throw FieldError("\"" + base.get<std::string>() + "\" plays no clip \"" + clipName + "\"")
+          .In("overrides");
+  }
+  return {baseAsset.controller, overrides};
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(std::string_view path) {
+  auto& clips = caches().clips;
+  if (auto it = clips.find(path); it != clips.end()) return it->second;
+  std::string name = std::filesystem::path(path).filename().string();
+  std::shared_ptr<const AnimationClip> clip;
+  try {
+    clip = std::make_shared<const AnimationClip>(
+        ReadFile(FileOf("clips", path), [&](const Json& in) { return ReadClip(in, name); }));
+  } catch (const BadFile& bad) {
+    Log(bad.line);
+    auto standIn = std::make_shared<AnimationClip>();
+    standIn->name = name;
+    clip = std::move(standIn);
+  }
+  return clips.emplace(std::string(path), clip).first->second;
+}
+
+const AnimationLibrary::ControllerAsset& AnimationLibrary::Controller(std::string_view path) {
+  auto& controllers = caches().controllers;
+  if (auto it = controllers.find(path); it != controllers.end()) return it->second;
+  ControllerAsset asset;
+  try {
+    asset = ReadFile(FileOf("controllers", path), [&](const Json& in) {
+      if (in.is_object() && in.contains("base")) return ReadOverride(in);
+      auto controller = ReadController(in, std::string(path), &AnimationLibrary::Clip);
+      return ControllerAsset{std::make_shared<const AnimatorController>(std::move(controller)),
+                             nullptr};
+    });
+  } catch (const BadFile& bad) {
+    Log(bad.line);
+    auto standIn = std::make_shared<AnimatorController>();
+    standIn->name = std::string(path);
+    asset = {std::move(standIn), nullptr};
+  }
+  return controllers.emplace(std::string(path), std::move(asset)).first->second;
+}
+
+void AnimationLibrary::Reset() {
+  caches().clips.clear();
+  caches().controllers.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The audio of one World: it plays the voices of its audio sources, advancing them in the render
+// step of every frame (so after every Update, routine and LateUpdate of the frame), by the
+// frame's unscaled step: sounds keep the pace of the clock whatever the time scale, and a
+// headless run with a fixed step ends them on the same frame every time. The mix goes to the
+// device; with a silent one, or no enabled AudioListener, it only keeps time.
+//
+// Construct it after its World and destroy it first (`World world; AudioMixer audio(world);`);
+// sources and listeners find it through Of(world). Steady frames allocate nothing.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class AudioMixer final : public WorldSystem {
+ public:
+  explicit AudioMixer(World& world,
+                      std::unique_ptr<AudioDevice> device = std::make_unique<SilentDevice>());
+  ~AudioMixer() override;
+  AudioMixer(const AudioMixer&) = delete;
+  AudioMixer& operator=(const AudioMixer&) = delete;
+
+  // The mixer of `world`; none when it runs without sound.
+  static AudioMixer* Of(const World& world);
+
+  AudioDevice& device() { return *device_; }
+  // Sounds playing now, one-shots counted one by one.
+  size_t voiceCount() const { return voices_.size(); }
+
+  void Render() override;
+
+ private:
+  friend class AudioSource;
+  friend class AudioListener;
+
+  struct Voice {
+    Ref<AudioSource> source;
+    std::shared_ptr<const AudioClip> clip;
+    double position = 0;  // in the clip's samples
+    float volumeScale = 1;
+    bool oneShot = false;  // the source's own clip otherwise: one at a time, and it may loop
+  };
+
+  void Start(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale,
+             bool oneShot);
+  void Stop(const AudioSource& source, bool oneShotsToo);
+  bool IsPlaying(const AudioSource& source) const;
+  void AddListener(AudioListener& listener);
+  void RemoveListener(AudioListener& listener);
+
+  // Moves a voice on by `frames` device samples, adding it into `mix` if not null; false once
+  // it has ended.
+  bool Advance(Voice& voice, const AudioSource& source, size_t frames, float* mix) const;
+
+  World& world_;
+  std::unique_ptr<AudioDevice> device_;
+  std::vector<Voice> voices_;
+  std::vector<float> mix_;
+  std::vector<AudioListener*> listeners_;
+  double pendingFrames_ = 0;  // the part of a device sample that the last frames left over
+  bool warnedListeners_ = false;
+};
+
+}  // namespace engine

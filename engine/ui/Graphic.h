@@ -1,0 +1,28 @@
+// Base of the widgets that draw: a colour (which clips can animate), whether the pointer can hit
+// it, and the rectangle the last layout pass of its canvas gave it. Drawing is the renderer's:
+// it reads these.
+#pragma once
+
+#include "engine/anim/Tintable.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Graphic : public Component, public Tintable {
+ public:
+  Color color;
+  bool raycastTarget = true;  // false lets the pointer through to what lies below
+
+  // Screen pixels on a screen canvas, canvas units on a world canvas.
+  const Rect& rect() const { return rect_; }
+
+  Color tint() const override { return color; }
+  void SetTint(Color c) override { color = c; }
+
+ private:
+  friend class Canvas;
+  Rect rect_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/ui/PointerRouter.h"
+
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// A world canvas's widget as the camera shows it: its four corners projected, the point inside.
+bool HitOnWorldCanvas(const Canvas& canvas, const Rect& r, vec2 point) {
+  const auto& project = Canvas::worldToScreen();
+  if (!project) return false;
+  std::array<vec2, 4> corners{r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+  std::array<vec2, 4> onScreen;
+  for (size_t i = 0; i < 4; ++i)
+    if (!project(canvas.CanvasToWorld(corners[i]), onScreen[i])) return false;
+  bool anyLeft = false, anyRight = false;
+  for (size_t i = 0; i < 4; ++i) {
+    float side = Cross(onScreen[(i + 1) % 4] - onScreen[i], point - onScreen[i]);
+    anyLeft |= side > 0;
+    anyRight |= side < 0;
+  }
+  return !(anyLeft && anyRight);
+}
+
+bool Hits(const Canvas& canvas, const Graphic& graphic, vec2 point) {
+  if (!graphic.raycastTarget) return false;
+  return canvas.renderMode == RenderMode::ScreenSpace
+             ? graphic.rect().Contains(point)
+             : HitOnWorldCanvas(canvas, graphic.rect(), point);
+}
+
+// The first enabled button on the hit object or above it; clicks bubble up as on the web.
+Button* ButtonOf(Graphic& graphic) {
+  for (Transform* t = &graphic.transform(); t; t = t->Parent())
+    for (const auto& c : t->gameObject().components())
+      if (auto* button = dynamic_cast<Button*>(c.get()); button && button->isActiveAndEnabled())
+        return button;
+  return nullptr;
+}
+
+}  // namespace
+
+Graphic* WidgetAt(vec2 screenPoint) {
+  const auto& canvases = Canvas::InDrawOrder();
+  for (Canvas* canvas : canvases) canvas->Layout();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    const auto& graphics = (*c)->graphics();
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+      if (Hits(**c, **g, screenPoint)) return *g;
+  }
+  return nullptr;
+}
+
+bool PointerRouter::PointerDown(vec2 screenPoint) {
+  Graphic* hit = WidgetAt(screenPoint);
+  pressed_ = hit ? ButtonOf(*hit) : nullptr;
+  return hit != nullptr;
+}
+
+void PointerRouter::PointerUp(vec2 screenPoint) {
+  Button* pressed = pressed_.Get();
+  pressed_ = nullptr;
+  if (!pressed) return;
+  Graphic* hit = WidgetAt(screenPoint);
+  if (hit && ButtonOf(*hit) == pressed && pressed->IsInteractable()) pressed->onClick.Raise();
+}
+
+}  // namespace engine
