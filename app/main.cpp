@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/data/EngineTypes.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
 
@@ -34,7 +37,9 @@ int Run(const CommandLine& options) {
   std::string summary;
   bool ok = true;
   {
-    World world;
+    World world;  // first: the systems below leave it before it ends
+    Physics physics(world);
+    AudioMixer audio(world);
     SceneManager scenes(world);
     if (!scenes.LoadScene(options.scene)) return 1;
     int64_t frames = options.frames
@@ -83,6 +88,7 @@ int main(int argc, char** argv) {
   }
   PrefsStore::SetCurrent(opened.store.get());
   Random::InitState(options->seed);
+  RegisterEngineTypes();
   RegisterGameTypes();
   // Started from the source tree (scripts/play) the content is at hand; otherwise use the
   // folder this build came from.

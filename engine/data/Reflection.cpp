@@ -96,6 +96,13 @@ int ReadInt(const Json& in) {
   return static_cast<int>(in.get<int64_t>());
 }
 
+uint32_t ReadMask(const Json& in) {
+  if (!in.is_number_integer()) throw FieldError("expected a whole number");
+  bool fits = in.is_number_unsigned() ? in.get<uint64_t>() <= UINT32_MAX : in.get<int64_t>() >= 0;
+  if (!fits) throw FieldError("a mask is a whole number from 0 to 4294967295");
+  return static_cast<uint32_t>(in.get<uint64_t>());
+}
+
 float ReadFloat(const Json& in) { return Number(in, "expected a number"); }
 
 std::string ReadString(const Json& in) {

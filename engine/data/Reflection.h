@@ -8,7 +8,7 @@
 // and that one list drives reading scene, template and asset files, copies, the state dump and
 // tests. A derived type calls its base's Fields first.
 //
-// Field kinds: bool, int, float, std::string, vec2, vec3, quat (Euler degrees in files), Color,
+// Field kinds: bool, int, uint32_t (bit masks), float, std::string, vec2, vec3, quat (Euler degrees in files), Color,
 // enumerations, Ref<GameObject>, Ref<T> of a component type or an interface, pointers to data
 // assets, `const Template*`, std::vector of any of these, and records: structs with their own
 // Fields (Curve is one). An enumeration names its values 0, 1, 2, ... next to its declaration:
@@ -159,6 +159,8 @@ namespace fields {
 
 bool ReadBool(const Json& in);
 int ReadInt(const Json& in);
+// A bit mask (layer masks): a whole number from 0 to 2^32 - 1.
+uint32_t ReadMask(const Json& in);
 float ReadFloat(const Json& in);
 std::string ReadString(const Json& in);
 vec2 ReadVec2(const Json& in);
@@ -219,6 +221,8 @@ void ReadValue(const Json& in, T& value, ReadContext& context) {
     value = ReadBool(in);
   } else if constexpr (std::is_same_v<T, int>) {
     value = ReadInt(in);
+  } else if constexpr (std::is_same_v<T, uint32_t>) {
+    value = ReadMask(in);
   } else if constexpr (std::is_same_v<T, float>) {
     value = ReadFloat(in);
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -272,7 +276,7 @@ Json WriteValue(T& value, WriteContext& context) {
   if constexpr (std::is_same_v<T, float>) {
     return WriteFloat(value);
   } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                       std::is_same_v<T, std::string>) {
+                       std::is_same_v<T, uint32_t> || std::is_same_v<T, std::string>) {
     return value;
   } else if constexpr (std::is_same_v<T, vec2>) {
     return WriteVec2(value);

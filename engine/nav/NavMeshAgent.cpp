@@ -10,6 +10,13 @@
 
 namespace engine {
 
+void NavMeshAgent::Fields(FieldVisitor& v) {
+  v.Field("speed", speed);
+  v.Field("angularSpeed", angularSpeed);
+  v.Field("acceleration", acceleration);
+  v.Field("stoppingDistance", stoppingDistance);
+}
+
 namespace {
 // A move of the object larger than this between two Updates was made by code.
 constexpr float kMovedByCode = 1e-4f;

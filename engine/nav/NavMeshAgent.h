@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 #include "engine/nav/NavGrid.h"
 
 namespace engine {
 
 class NavMeshAgent : public Component {
  public:
+  void Fields(FieldVisitor& v);
   float speed = 3.5f;
   float angularSpeed = 120.f;
   float acceleration = 8.f;

@@ -11,6 +11,16 @@
 
 namespace engine {
 
+void NavMeshSurface::Fields(FieldVisitor& v) {
+  v.Field("center", center);
+  v.Field("size", size);
+  v.Field("cellSize", cellSize);
+  v.Field("obstacleMask", obstacleMask);
+  v.Field("agentRadius", agentRadius);
+  v.Field("agentHeight", agentHeight);
+  v.Field("stepHeight", stepHeight);
+}
+
 namespace {
 
 constexpr float kDefaultCellSize = 0.5f;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Collider.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class NavMeshSurface : public Component {
  public:
+  void Fields(FieldVisitor& v);
   vec3 center{0};
   vec2 size{20, 20};
   float cellSize = 0.5f;

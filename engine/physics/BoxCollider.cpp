@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void BoxCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("size", size);
+}
+
 Shape BoxCollider::WorldShape() const {
   Placement p = WorldPlacement();
   glm::mat3 axes;

@@ -2,6 +2,13 @@
 
 namespace engine {
 
+void CapsuleCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("radius", radius);
+  v.Field("height", height);
+  v.Field("direction", direction);
+}
+
 Shape CapsuleCollider::WorldShape() const {
   int axis = direction;
   if (axis < 0 || axis > 2) {

@@ -2,12 +2,14 @@
 // x, y or z axis (`direction` 0, 1 or 2).
 #pragma once
 
+#include "engine/data/Reflection.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class CapsuleCollider : public Collider {
  public:
+  void Fields(FieldVisitor& v);
   float radius = 0.5f;
   float height = 2.f;
   int direction = 1;

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+void CharacterController::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("radius", radius);
+  v.Field("height", height);
+  v.Field("slopeLimit", slopeLimit);
+  v.Field("skinWidth", skinWidth);
+  v.Field("collisionMask", collisionMask);
+}
+
 namespace {
 constexpr int kMostSubsteps = 256;
 constexpr int kPushPasses = 4;

@@ -6,12 +6,14 @@
 
 #include <vector>
 
+#include "engine/data/Reflection.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class CharacterController : public Collider {
  public:
+  void Fields(FieldVisitor& v);
   float radius = 0.5f;
   float height = 2.f;
   float slopeLimit = 45.f;  // degrees; a steeper surface is a wall, not ground

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+void Collider::Fields(FieldVisitor& v) {
+  v.Field("isTrigger", isTrigger);
+  v.Field("center", center);
+}
+
 int Collider::layer() const { return gameObject().layer(); }
 
 Collider::Placement Collider::WorldPlacement() const {

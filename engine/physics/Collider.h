@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u <
 
 class Collider : public Component {
  public:
+  void Fields(FieldVisitor& v);
   bool isTrigger = false;
   vec3 center{0};  // the shape's centre in the object's local space
 

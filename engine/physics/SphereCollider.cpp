@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void SphereCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("radius", radius);
+}
+
 Shape SphereCollider::WorldShape() const {
   Placement p = WorldPlacement();
   float squared = 0;  // of the largest scale

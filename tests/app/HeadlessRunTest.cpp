@@ -82,6 +82,29 @@ TEST_F(HeadlessRunTest, TheDumpsShowTheLoadedSceneAndTheStore) {
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(prefs))["DemoLaunches"], 1);
 }
 
+TEST_F(HeadlessRunTest, AWalkingCapsuleEntersAndLeavesATriggerVolume) {
+  std::filesystem::create_directories(save);
+  std::filesystem::path scene = save / "scene.json";
+  RunResult run = Shoreline("--headless --scene TriggerTest --seconds 6 --save " + save.string() +
+                            " --dump-scene " + scene.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // 2.5 units a second from x = -5: the capsule (radius 0.4) meets the 2-wide gate after
+  // 1.44 s and clears it after 2.56 s of walking; the physics step after that reports it.
+  // Then it turns at x = 5 and comes back in.
+  size_t enter = run.output.find("t=1.47 Walker walks into Gate");
+  size_t leave = run.output.find("t=2.58 Walker leaves Gate");
+  EXPECT_NE(enter, std::string::npos) << run.output;
+  EXPECT_NE(leave, std::string::npos) << run.output;
+  EXPECT_LT(enter, leave);
+
+  auto dump = nlohmann::json::parse(std::ifstream(scene));
+  for (auto& o : dump["scenes"][1]["objects"]) {
+    if (o["path"] != "Gate") continue;
+    EXPECT_EQ(o["components"][1]["fields"]["visits"], 2) << o.dump(2);
+    EXPECT_EQ(o["components"][1]["fields"]["occupied"], true);
+  }
+}
+
 TEST_F(HeadlessRunTest, ABadSceneEndsTheRunWithOneMessageAndAFailure) {
   std::filesystem::create_directories(save);
   std::filesystem::path bad = save / "Bad.json";

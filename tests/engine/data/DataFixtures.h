@@ -41,6 +41,7 @@ struct Note : DataAsset {};
 struct Everything : Component {
   bool flag = false;
   int count = 0;
+  uint32_t mask = 0;
   float speed = 0;
   std::string label;
   vec2 size{0};
@@ -61,6 +62,7 @@ struct Everything : Component {
   void Fields(FieldVisitor& v) {
     v.Field("flag", flag);
     v.Field("count", count);
+    v.Field("mask", mask);
     v.Field("speed", speed);
     v.Field("label", label);
     v.Field("size", size);

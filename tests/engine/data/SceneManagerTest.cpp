@@ -68,7 +68,7 @@ TEST_F(SceneManagerTest, TheDumpShowsEveryObjectAndFieldAsTheFileSetThem) {
     "name": "Dock", "tag": "Harbour", "layer": 3, "active": true,
     "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
     "components": [{"type": "Everything", "enabled": false, "fields": {
-      "flag": true, "count": -7, "speed": 0.1, "label": "dock \"east\"",
+      "flag": true, "count": -7, "mask": 4294967295, "speed": 0.1, "label": "dock \"east\"",
       "size": [1.5, 2], "offset": [0, 0.25, -1], "turn": [0, 45, 0],
       "tint": [1, 0.5, 0, 0.75], "mood": "Fleeing",
       "curve": {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1},
@@ -125,6 +125,7 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
   };
   const std::string wrongNumber = fields(R"({"speed": "fast"})");
   const std::string recordInList = fields(R"({"waves": [{"count": 1}, {"count": 1.5}]})");
+  const std::string negativeMask = fields(R"({"mask": -1})");
   const std::string unknownField = fields(R"({"sped": 1})");
   const std::string unknownEnum = fields(R"({"mood": "Angry"})");
   const std::string noObject = fields(R"({"target": "Dock/Nowhere"})");
@@ -148,6 +149,8 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
       {wrongNumber + "}", "scenes/Bad.json", "Dock: Everything.speed: expected a number"},
       {recordInList + "}", "scenes/Bad.json",
        "Dock: Everything.waves[1].count: expected a whole number"},
+      {negativeMask + "}", "scenes/Bad.json",
+       "Dock: Everything.mask: a mask is a whole number from 0 to 4294967295"},
       {unknownField + "}", "scenes/Bad.json", "Dock: Everything.sped: unknown field"},
       {unknownEnum + "}", "scenes/Bad.json",
        "Dock: Everything.mood: unknown value \"Angry\" (one of Calm, Fleeing)"},
