@@ -2,8 +2,10 @@
 
 #include "game/core/CoreTypes.h"
 #include "game/demo/DemoTypes.h"
+#include "game/inventory/InventoryTypes.h"
 
 void RegisterGameTypes() {
   RegisterCoreTypes();
+  RegisterInventoryTypes();
   RegisterDemoTypes();
 }

@@ -8,6 +8,8 @@
 #include "game/core/GameStartEvent.h"
 #include "game/core/LevelNumber.h"
 #include "game/core/MoneyRecource.h"
+#include "game/core/SimpleTrigger.h"
+#include "game/core/TimeManager.h"
 
 void RegisterCoreTypes() {
   using engine::TypeRegistry;
@@ -18,4 +20,6 @@ void RegisterCoreTypes() {
   TypeRegistry::RegisterAsset<GameStartEvent>("GameStartEvent");
   TypeRegistry::RegisterComponent<GameResourceManager>("GameResourceManager");
   TypeRegistry::RegisterComponent<GameEventsManager>("GameEventsManager");
+  TypeRegistry::RegisterComponent<SimpleTrigger>("SimpleTrigger");
+  TypeRegistry::RegisterComponent<TimeManager>("TimeManager");
 }
