@@ -7,6 +7,12 @@
 
 namespace engine {
 
+void AnimationPlayer::Fields(FieldVisitor& v) {
+  v.Field("clips", clips);
+  v.Field("clip", clip);
+  v.Field("playAutomatically", playAutomatically);
+}
+
 void AnimationPlayer::Awake() {
   for (const std::string& path : clips) AddClip(AnimationLibrary::Clip(path));
   if (!clip.empty()) {

@@ -21,6 +21,7 @@
 #include "engine/anim/ClipBinding.h"
 #include "engine/anim/ClipPlayhead.h"
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ class AnimationPlayer : public Component {
   std::vector<std::string> clips;  // editor-set: paths under assets/clips, without ".json"
   std::string clip;                // editor-set: the default clip, a path like those of `clips`
   bool playAutomatically = true;   // plays the default clip whenever the player is enabled
+
+  void Fields(FieldVisitor& v);
 
   // The default clip; false when there is none or it cannot play.
   bool Play();

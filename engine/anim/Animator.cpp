@@ -9,6 +9,12 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+
+void Animator::Fields(FieldVisitor& v) {
+  v.Field("controller", controller);
+  v.Field("speed", speed);
+}
+
 namespace {
 
 // "a float", "an int", ...

@@ -28,6 +28,7 @@
 #include "engine/anim/ClipBinding.h"
 #include "engine/anim/ClipPlayhead.h"
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ class Animator : public Component {
  public:
   std::string controller;  // editor-set: a path under assets/controllers, without ".json"
   float speed = 1;         // multiplies the speed of every state
+
+  void Fields(FieldVisitor& v);
 
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;

@@ -25,13 +25,44 @@ void AudioLibrary::Add(std::shared_ptr<const AudioClip> clip) {
 
 std::shared_ptr<const AudioClip> AudioLibrary::Get(std::string_view name) {
   if (auto it = clips().find(name); it != clips().end()) return it->second;
-  auto file = Assets::Folder() / "sounds" / (std::string(name) + ".wav");
   std::string error;
+  auto clip = Find(name, error);
+  if (!clip) {
+    Log("AUDIO: no sound \"" + std::string(name) + "\": " + error);
+    clips().emplace(std::string(name), nullptr);
+  }
+  return clip;
+}
+
+// A failure is not kept here: Get keeps it, so that it is reported once.
+std::shared_ptr<const AudioClip> AudioLibrary::Find(std::string_view name, std::string& error) {
+  if (auto it = clips().find(name); it != clips().end() && it->second) return it->second;
+  auto file = Assets::Folder() / "sounds" / (std::string(name) + ".wav");
   auto clip = ReadWav(file, std::string(name), error);
-  if (!clip) Log("AUDIO: no sound \"" + std::string(name) + "\": " + file.string() + ": " + error);
-  return clips().emplace(std::string(name), std::move(clip)).first->second;
+  if (!clip) {
+    error = file.string() + ": " + error;
+    return nullptr;
+  }
+  clips()[std::string(name)] = clip;
+  return clip;
 }
 
 void AudioLibrary::Reset() { clips().clear(); }
+
+void ReadFieldValue(const Json& in, std::shared_ptr<const AudioClip>& clip) {
+  if (in.is_null()) {
+    clip = nullptr;
+    return;
+  }
+  if (!in.is_string()) throw FieldError("expected the name of a sound, or null");
+  const std::string& name = in.get_ref<const std::string&>();
+  std::string error;
+  clip = AudioLibrary::Find(name, error);
+  if (!clip) throw FieldError("no sound \"" + name + "\" (" + error + ")");
+}
+
+Json WriteFieldValue(const std::shared_ptr<const AudioClip>& clip) {
+  return clip ? Json(clip->name()) : Json(nullptr);
+}
 
 }  // namespace engine

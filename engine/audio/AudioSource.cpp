@@ -2,10 +2,19 @@
 
 #include <string>
 
+#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+void AudioSource::Fields(FieldVisitor& v) {
+  v.Field("clip", clip);
+  v.Field("volume", volume);
+  v.Field("mute", mute);
+  v.Field("loop", loop);
+  v.Field("playOnAwake", playOnAwake);
+}
 
 AudioMixer* AudioSource::Ready(const AudioClip* sound) {
   AudioMixer* mixer = AudioMixer::Of(world());

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 
@@ -15,11 +16,14 @@ class AudioMixer;
 
 class AudioSource : public Component {
  public:
+  // In files, the clip's name in the AudioLibrary, or null.
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;  // 0 to 1
   bool mute = false;
   bool loop = false;         // the clip starts over at its end; read as it plays
   bool playOnAwake = false;  // plays the clip whenever the source is enabled
+
+  void Fields(FieldVisitor& v);
 
   // Starts the clip from its beginning, cutting the clip if it was playing; one-shots go on.
   void Play();

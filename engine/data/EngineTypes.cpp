@@ -1,5 +1,9 @@
 #include "engine/data/EngineTypes.h"
 
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -8,6 +12,11 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace engine {
 
@@ -19,6 +28,15 @@ void RegisterEngineTypes() {
   TypeRegistry::RegisterComponent<KinematicBody>("KinematicBody");
   TypeRegistry::RegisterComponent<NavMeshSurface>("NavMeshSurface");
   TypeRegistry::RegisterComponent<NavMeshAgent>("NavMeshAgent");
+  TypeRegistry::RegisterComponent<Animator>("Animator");
+  TypeRegistry::RegisterComponent<AnimationPlayer>("AnimationPlayer");
+  TypeRegistry::RegisterComponent<Canvas>("Canvas");
+  TypeRegistry::RegisterComponent<RectTransform>("RectTransform");
+  TypeRegistry::RegisterComponent<UIImage>("UIImage");
+  TypeRegistry::RegisterComponent<UIText>("UIText");
+  TypeRegistry::RegisterComponent<Button>("Button");
+  TypeRegistry::RegisterComponent<AudioSource>("AudioSource");
+  TypeRegistry::RegisterComponent<AudioListener>("AudioListener");
 }
 
 }  // namespace engine

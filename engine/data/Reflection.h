@@ -16,6 +16,12 @@
 //   enum class Mood { Calm, Fleeing };
 //   constexpr auto EnumNames(Mood) { return std::array{"Calm", "Fleeing"}; }
 //
+// A module gives a type a file form that this layer cannot know (a sound by its name in the audio
+// library) with two functions in the type's namespace, declared wherever fields of it are listed:
+//
+//   void ReadFieldValue(const Json& in, T& value);  // throws FieldError
+//   Json WriteFieldValue(const T& value);
+//
 // The file form of each kind is described in docs/SCENES.md.
 #pragma once
 
@@ -27,6 +33,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -209,6 +216,11 @@ concept AssetPointer =
     std::is_pointer_v<T> && std::derived_from<std::remove_pointer_t<T>, DataAsset>;
 template <class T>
 concept Reference = !std::is_void_v<typename RefTarget<T>::type>;
+template <class T>
+concept OwnForm = requires(const Json& in, T& value) {
+  ReadFieldValue(in, value);
+  { WriteFieldValue(std::as_const(value)) } -> std::same_as<Json>;
+};
 
 template <class T>
 bool IsA(Component& c) {
@@ -217,7 +229,9 @@ bool IsA(Component& c) {
 
 template <class T>
 void ReadValue(const Json& in, T& value, ReadContext& context) {
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (OwnForm<T>) {
+    ReadFieldValue(in, value);
+  } else if constexpr (std::is_same_v<T, bool>) {
     value = ReadBool(in);
   } else if constexpr (std::is_same_v<T, int>) {
     value = ReadInt(in);
@@ -273,7 +287,9 @@ void ReadValue(const Json& in, T& value, ReadContext& context) {
 
 template <class T>
 Json WriteValue(T& value, WriteContext& context) {
-  if constexpr (std::is_same_v<T, float>) {
+  if constexpr (OwnForm<T>) {
+    return WriteFieldValue(std::as_const(value));
+  } else if constexpr (std::is_same_v<T, float>) {
     return WriteFloat(value);
   } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
                        std::is_same_v<T, uint32_t> || std::is_same_v<T, std::string>) {

@@ -5,13 +5,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 
 class Button : public Component {
  public:
   bool interactable = true;
-  Event<> onClick;
+  Event<> onClick;  // wired in code
+
+  void Fields(FieldVisitor& v);
 
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
 };

@@ -9,6 +9,14 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void Canvas::Fields(FieldVisitor& v) {
+  v.Field("renderMode", renderMode);
+  v.Field("sortingOrder", sortingOrder);
+  v.Field("referenceResolution", referenceResolution);
+  v.Field("matchWidthOrHeight", matchWidthOrHeight);
+}
+
 namespace {
 
 vec2 ScreenSize() { return {Screen::width(), Screen::height()}; }

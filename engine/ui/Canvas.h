@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 
@@ -31,6 +32,8 @@ class Canvas : public Component {
   // How a screen canvas follows a screen of another aspect: 0 keeps the width's proportion, 1
   // the height's, and values between blend the two (as logarithms).
   float matchWidthOrHeight = 0.5f;
+
+  void Fields(FieldVisitor& v);
 
   // Screen pixels per canvas unit on a screen canvas; 1 on a world canvas.
   float scaleFactor() const;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Tintable.h"
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ class Graphic : public Component, public Tintable {
  public:
   Color color;
   bool raycastTarget = true;  // false lets the pointer through to what lies below
+
+  void Fields(FieldVisitor& v);
 
   // Screen pixels on a screen canvas, canvas units on a world canvas.
   const Rect& rect() const { return rect_; }

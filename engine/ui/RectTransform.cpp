@@ -2,6 +2,14 @@
 
 namespace engine {
 
+void RectTransform::Fields(FieldVisitor& v) {
+  v.Field("anchorMin", anchorMin);
+  v.Field("anchorMax", anchorMax);
+  v.Field("pivot", pivot);
+  v.Field("anchoredPosition", anchoredPosition);
+  v.Field("sizeDelta", sizeDelta);
+}
+
 void RectTransform::SetOffsets(vec2 offsetMin, vec2 offsetMax) {
   sizeDelta = offsetMax - offsetMin;
   anchoredPosition = offsetMin + pivot * sizeDelta;

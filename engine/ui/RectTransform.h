@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ class RectTransform : public Component {
   vec2 pivot{0.5f};
   vec2 anchoredPosition{0};
   vec2 sizeDelta{100};
+
+  void Fields(FieldVisitor& v);
 
   // Places the lower-left and upper-right edges at these offsets from the anchors.
   void SetOffsets(vec2 offsetMin, vec2 offsetMax);

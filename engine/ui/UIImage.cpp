@@ -3,6 +3,17 @@
 #include <algorithm>
 
 namespace engine {
+
+void UIImage::Fields(FieldVisitor& v) {
+  Graphic::Fields(v);
+  v.Field("sprite", sprite);
+  v.Field("type", type);
+  v.Field("fillMethod", fillMethod);
+  v.Field("fillOrigin", fillOrigin);
+  v.Field("fillAmount", fillAmount);
+  v.Field("fillClockwise", fillClockwise);
+}
+
 namespace {
 
 bool Filled(const UIImage& image, FillMethod method) {

@@ -28,6 +28,8 @@ class UIImage : public Graphic {
   float fillAmount = 1;  // 0 to 1; read clamped to that range
   bool fillClockwise = true;
 
+  void Fields(FieldVisitor& v);
+
   // The part of the rectangle that shows: all of it unless filled horizontally or vertically.
   Rect FilledRect() const;
   // The part of a radial fill that shows, as a sector of the rectangle's ellipse: it starts at

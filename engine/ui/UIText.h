@@ -14,6 +14,8 @@ class UIText : public Graphic {
   std::string text;
   float fontSize = 32;  // height of a line, in canvas units
   TextAnchor alignment = TextAnchor::MiddleCenter;
+
+  void Fields(FieldVisitor& v);
 };
 
 }  // namespace engine

@@ -2,9 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/data/EngineTypes.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "tests/engine/data/DataFixtures.h"
 #include "tests/support/TempAssets.h"
 
@@ -45,6 +57,7 @@ const Json* FindObject(const Json& dump, const std::string& path) {
 
 struct SceneManagerTest : ::testing::Test {
   SceneManagerTest() {
+    RegisterEngineTypes();
     RegisterFixtureTypes();
     TakeJournal();
   }
@@ -111,6 +124,90 @@ TEST_F(SceneManagerTest, TheDumpShowsEveryObjectAndFieldAsTheFileSetThem) {
   EXPECT_FLOAT_EQ(everything->curve.Evaluate(1), 2);
 }
 
+// The engine's own components, every field set: each lands in its member, and the dump writes the
+// file's fields back as they were. A sound is named in the audio library.
+TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack) {
+  AudioLibrary::Reset();
+  AnimationLibrary::Reset();
+  auto bell = AudioClip::Tone("Bell", 880, 0.1f);
+  AudioLibrary::Add(bell);
+  assets.Write("controllers/Chef.json", R"({"states": [{"name": "Idle", "clip": "Idle"}]})");
+  assets.Write("clips/Idle.json", R"({"length": 1})");
+  assets.Write("clips/panel/PopUp.json", R"({"length": 0.5})");
+  const Json objects = Json::parse(R"([
+    {"name": "Hud", "components": [
+      {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 2,
+        "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}},
+      {"type": "AudioSource", "fields": {"clip": null, "volume": 1, "mute": false, "loop": false,
+        "playOnAwake": false}}],
+     "children": [{"name": "Buy", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0, 0.1], "anchorMax": [1, 0.25],
+        "pivot": [0.5, 0], "anchoredPosition": [0, 40], "sizeDelta": [-20, 80]}},
+      {"type": "UIImage", "fields": {"color": [1, 0.5, 0, 1], "raycastTarget": false,
+        "sprite": "panel", "type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 1,
+        "fillAmount": 0.25, "fillClockwise": false}},
+      {"type": "Button", "fields": {"interactable": false}}],
+      "children": [{"name": "Label", "components": [{"type": "UIText", "fields": {
+        "color": [0, 0, 0, 1], "raycastTarget": true, "text": "Buy", "fontSize": 24,
+        "alignment": "LowerRight"}}]}]}]},
+    {"name": "Chef", "components": [
+      {"type": "Animator", "fields": {"controller": "Chef", "speed": 1.5}},
+      {"type": "AnimationPlayer", "fields": {"clips": ["panel/PopUp"], "clip": "panel/PopUp",
+        "playAutomatically": false}},
+      {"type": "AudioSource", "fields": {"clip": "Bell", "volume": 0.25, "mute": true,
+        "loop": true, "playOnAwake": false}},
+      {"type": "AudioListener", "fields": {}}]}
+  ])");
+  assets.Write("scenes/Shop.json", Json{{"objects", objects}}.dump());
+  ASSERT_TRUE(scenes.LoadScene("Shop")) << testing::PrintToString(assets.TakeLog());
+
+  auto* canvas = world.FindObjectOfType<Canvas>();
+  ASSERT_TRUE(canvas);
+  EXPECT_EQ(canvas->renderMode, RenderMode::WorldSpace);
+  EXPECT_EQ(canvas->referenceResolution, vec2(1080, 1920));
+  EXPECT_EQ(canvas->GetComponent<AudioSource>()->clip, nullptr);
+  auto* rect = world.FindObjectOfType<RectTransform>();
+  EXPECT_EQ(rect->anchorMin, vec2(0, 0.1f));
+  EXPECT_EQ(rect->sizeDelta, vec2(-20, 80));
+  auto* image = world.FindObjectOfType<UIImage>();
+  EXPECT_EQ(image->type, ImageType::Filled);
+  EXPECT_EQ(image->fillMethod, FillMethod::Horizontal);
+  EXPECT_FALSE(image->raycastTarget);
+  EXPECT_FALSE(world.FindObjectOfType<Button>()->interactable);
+  auto* label = world.FindObjectOfType<UIText>();
+  EXPECT_EQ(label->alignment, TextAnchor::LowerRight);
+  EXPECT_EQ(label->fontSize, 24);
+  auto* animator = world.FindObjectOfType<Animator>();
+  EXPECT_TRUE(animator->IsInState("Idle"));
+  EXPECT_EQ(animator->speed, 1.5f);
+  auto* player = animator->GetComponent<AnimationPlayer>();
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_TRUE(player->Play("PopUp"));
+  auto* source = animator->GetComponent<AudioSource>();
+  EXPECT_EQ(source->clip, bell);
+  EXPECT_TRUE(source->mute);
+  EXPECT_EQ(assets.TakeLog(), Lines{});
+
+  Json dump = DumpScenes(world);
+  std::function<void(const Json&, const std::string&)> expectDumped = [&](const Json& object,
+                                                                          const std::string& path) {
+    const Json* dumped = FindObject(dump, path);
+    ASSERT_TRUE(dumped) << path;
+    const Json& components = object["components"];
+    ASSERT_EQ((*dumped)["components"].size(), components.size()) << path;
+    for (size_t i = 0; i < components.size(); ++i) {
+      const Json& got = (*dumped)["components"][i];
+      EXPECT_EQ(got["type"], components[i]["type"]) << path;
+      EXPECT_TRUE(Near(got["fields"], components[i]["fields"])) << path << ": " << got.dump();
+    }
+    for (const Json& child : object.value("children", Json::array()))
+      expectDumped(child, path + "/" + child["name"].get<std::string>());
+  };
+  for (const Json& object : objects) expectDumped(object, object["name"]);
+  AudioLibrary::Reset();
+  AnimationLibrary::Reset();
+}
+
 // Bad content: the load stops with one line naming the file, the object path and the field, and
 // the scene loaded before stays.
 TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScene) {
@@ -169,6 +266,10 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
        "Broken/Lid: unknown component type \"Hinge\""},
       {R"({"template": "Loop"})", "templates/Loop.json",
        "Loop/Inner: template \"Loop\" places itself"},
+      {R"({"name": "Dock", "components": [{"type": "AudioSource", "fields": {"clip": "Whistle"}}]})",
+       "scenes/Bad.json", "Dock: AudioSource.clip: no sound \"Whistle\" ("},
+      {R"({"name": "Dock", "components": [{"type": "UIText", "fields": {"alignment": "Centre"}}]})",
+       "scenes/Bad.json", "Dock: UIText.alignment: unknown value \"Centre\" (one of UpperLeft, "},
   };
   assets.Write("data/Memo.json", R"({"type": "Note"})");
   assets.Write("data/Broken.json", R"({"type": "Tuning", "fields": {"speed": true}})");
