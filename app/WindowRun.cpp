@@ -1,0 +1,121 @@
+#include "app/WindowRun.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlInput.h"
+#include "engine/render/gl/RenderSystem.h"
+#include "engine/render/gl/Window.h"
+
+using namespace engine;
+
+namespace {
+
+glm::ivec2 DefaultSize() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.h <= 0) return {540, 960};
+  int height = mode.h * 85 / 100;
+  return {height * 9 / 16, height};
+}
+
+// Handles the waiting window and device events. While the window is minimised no frame runs:
+// this waits until it comes back (true then) or the game is closed.
+bool Pump(gl::Window& window, InputSystem& input, bool& minimized) {
+  bool waited = false;
+  for (;;) {
+    waited |= minimized;
+    SDL_Event e;
+    if (!(minimized ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e))) {
+      if (!minimized) return waited;
+      continue;
+    }
+    switch (e.type) {
+      case SDL_QUIT:
+        input.RequestQuit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        input.SetPaused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        input.SetPaused(false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+          minimized = true;
+          input.SetPaused(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   e.window.event == SDL_WINDOWEVENT_SHOWN) {
+          minimized = false;
+          input.SetPaused(false);
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat &&
+            (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+             (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+          window.SetFullscreen(!window.fullscreen());
+        break;
+    }
+    if (auto event = TranslateSdlInput(e, window.WindowSize(), window.DrawableSize()))
+      input.Push(*event);
+    if (input.quitRequested()) return waited;
+  }
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+  std::string error;
+  return gl::Video::Open(error).has_value();
+}
+
+int RunWindowed(World& world, const WindowOptions& options) {
+  std::string error;
+  auto video = gl::Video::Open(error);
+  if (!video) {
+    Log("RENDER: no display to open a window on (" + error + ")");
+    return 1;
+  }
+  glm::ivec2 size = options.width > 0 && options.height > 0
+                        ? glm::ivec2(options.width, options.height)
+                        : DefaultSize();
+  auto window = gl::Window::Open(
+      *video, {options.title, size.x, size.y, options.fullscreen, options.vsync}, error);
+  if (!window) {
+    Log("RENDER: cannot open a window: " + error);
+    return 1;
+  }
+  std::optional<InputSystem> ownInput;
+  InputSystem& input = InputSystem::Current() ? *InputSystem::Current() : ownInput.emplace(world);
+  if (!options.inputScript.empty())
+    if (auto script = ScriptedInput::Load(options.inputScript)) input.SetScript(std::move(*script));
+  glm::ivec2 pixels = window->DrawableSize();
+  Screen::SetSize(pixels.x, pixels.y);
+  RenderSystem render(world, options.fontPath);
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  bool minimized = false, screenshotFailed = false;
+  for (int64_t frame = 1;; ++frame) {
+    if (Pump(*window, input, minimized)) last = Clock::now();  // a pause is not game time
+    if (input.quitRequested()) break;
+    pixels = window->DrawableSize();
+    Screen::SetSize(pixels.x, pixels.y);
+    auto now = Clock::now();
+    world.Frame(std::chrono::duration<float>(now - last).count());
+    last = now;
+    bool done = input.quitRequested() || (options.frames && frame >= *options.frames);
+    if (done && !options.screenshotPath.empty())
+      screenshotFailed = !render.ReadPixels().WritePng(options.screenshotPath);
+    window->Swap();
+    if (done) break;
+    if (int fps = Time::targetFrameRate(); fps > 0)
+      std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+  }
+  world.ApplicationQuit();
+  return screenshotFailed ? 1 : 0;
+}

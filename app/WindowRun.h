@@ -1,0 +1,31 @@
+// The windowed run of the game: opens the window, runs the world's frames at the pace of the
+// wall clock (a slow frame's step is capped by the world, so game time stays steady), forwards
+// the mouse, touches and keys, renders each frame and shows it. F11 or Alt+Enter switches full
+// screen; minimising the window pauses the game (OnApplicationPause(true)) until it comes back;
+// closing it ends the run with OnApplicationQuit().
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/World.h"
+
+struct WindowOptions {
+  int width = 0, height = 0;  // 0: a phone held upright, as tall as the display allows
+  bool fullscreen = false;
+  bool vsync = true;
+  std::optional<int64_t> frames;  // stop after this many frames
+  std::string screenshotPath;     // a PNG of the last frame, when the run stops by itself
+  std::string inputScript;        // scripted input (see ScriptedInput) besides the devices
+  std::string fontPath;           // instead of the system font
+  std::string title = "Shoreline Kitchen";
+};
+
+// True when a window can be opened (an X11 or Wayland display is reachable).
+bool DisplayAvailable();
+
+// Runs `world` in a window until it is closed, the script quits or the frames are done, then
+// raises OnApplicationQuit. Returns 0; 1, after one log line, when no window could be opened or
+// the screenshot could not be written. Uses the current InputSystem, or one of its own.
+int RunWindowed(engine::World& world, const WindowOptions& options);

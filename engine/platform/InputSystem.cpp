@@ -1,0 +1,51 @@
+#include "engine/platform/InputSystem.h"
+
+#include "engine/platform/Input.h"
+
+namespace engine {
+
+InputSystem::InputSystem(World& world) : previous_(current_), world_(world) {
+  current_ = this;
+  Input::SetSource(&state_);
+  world_.AddSystem(*this);
+  appEvents_.reserve(4);
+}
+
+InputSystem::~InputSystem() {
+  world_.RemoveSystem(*this);
+  if (current_ != this) return;
+  current_ = previous_;
+  Input::SetSource(current_ ? &current_->state_ : nullptr);
+}
+
+void InputSystem::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  world_.ApplicationPause(paused);
+}
+
+void InputSystem::ReadInput() {
+  if (script_) {
+    using Kind = ScriptedInput::Step::Kind;
+    for (const auto& step : script_->TakeDue(Time::frameCount(), Time::unscaledTime())) {
+      if (step.kind == Kind::Input)
+        state_.Apply(step.event);
+      else
+        appEvents_.push_back(step.kind);
+    }
+  }
+  state_.BeginFrame();
+}
+
+void InputSystem::EndFrame() {
+  using Kind = ScriptedInput::Step::Kind;
+  for (Kind kind : appEvents_) {
+    if (kind == Kind::Quit)
+      RequestQuit();
+    else
+      SetPaused(kind == Kind::Pause);
+  }
+  appEvents_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Pointer, key and application events read from a text file, for headless runs and tests.
+// One event a line, due at a frame (counted from 1, as Time::frameCount) or at a time
+// (seconds of unscaled time since the run began); positions in screen pixels, y up:
+//
+//   frame 30 down 360 900        the primary pointer goes down at (360, 900)
+//   frame 31 move 360 700
+//   frame 120 up                 ("up X Y" also moves it)
+//   frame 200 key c              pressed and released within that frame
+//   time 1.5 keydown keypad_enter
+//   time 3 keyup keypad_enter
+//   frame 400 pause              also "resume" and "quit"
+//
+// Blank lines and lines beginning with # are skipped. Events run in file order: each waits for
+// its moment and for the lines above it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/InputState.h"
+
+namespace engine {
+
+class ScriptedInput {
+ public:
+  struct Step {
+    enum class Kind : uint8_t { Input, Pause, Resume, Quit };
+    bool atTime = false;  // due at `time` rather than at `frame`
+    uint64_t frame = 0;
+    double time = 0;
+    Kind kind = Kind::Input;
+    InputEvent event;  // for Kind::Input
+  };
+
+  // A bad line is logged once ("INPUT: <source>:<line>: ...") and skipped.
+  static ScriptedInput Parse(std::string_view text, std::string_view source);
+  // Reads and parses a file; one line and nothing when it cannot be read.
+  static std::optional<ScriptedInput> Load(const std::string& path);
+
+  // The steps due at this frame and time that have not run yet, in file order.
+  std::span<const Step> TakeDue(uint64_t frame, double time);
+
+ private:
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,373 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+
+namespace engine {
+
+namespace {
+
+enum Kind : uint8_t { kMesh, kSprite, kText, kParticles, kLine, kTrail, kCanvas };
+
+vec4 V(Color c) { return {c.r, c.g, c.b, c.a}; }
+vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+bool OnLayer(const Component& c, uint32_t mask) {
+  int layer = c.gameObject().layer();
+  return layer >= 0 && layer < 32 && (mask >> layer & 1u);
+}
+size_t Key(MeshId mesh, Shading shading) { return size_t(mesh) * 2 + (shading == Shading::Unlit); }
+
+// Two triangles through four corners given in order around the quad.
+void PushQuad(std::vector<EffectVertex>& out, const EffectVertex (&c)[4]) {
+  for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(c[i]);
+}
+
+EffectVertex Corner(vec3 p, vec2 uv, const AtlasRect& r, vec4 color, bool tiled = false) {
+  return {p, vec4(uv, tiled ? 1 : 0, 0), vec4(r.origin, r.size), color};
+}
+
+// A flat rectangle from lower-left `lo` to upper-right `hi` in the plane placed by `m`.
+void PushRect(std::vector<EffectVertex>& out, const glm::mat4& m, vec2 lo, vec2 hi,
+              const AtlasRect& r, vec4 color) {
+  auto at = [&](float x, float y) { return vec3(m * vec4(x, y, 0, 1)); };
+  PushQuad(out,
+           {Corner(at(lo.x, lo.y), {0, 0}, r, color), Corner(at(hi.x, lo.y), {1, 0}, r, color),
+            Corner(at(hi.x, hi.y), {1, 1}, r, color), Corner(at(lo.x, hi.y), {0, 1}, r, color)});
+}
+
+struct Frustum {
+  vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    auto row = [&](int r) { return vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
+    for (int i = 0; i < 3; ++i) {
+      planes[2 * i] = row(3) + row(i);
+      planes[2 * i + 1] = row(3) - row(i);
+    }
+  }
+  bool Sees(const Bounds& b) const {
+    for (const vec4& p : planes) {
+      float reach = glm::dot(glm::abs(vec3(p)), b.extents);
+      if (glm::dot(vec3(p), b.center) + p.w + reach < 0) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+AtlasRect DrawListBuilder::SpriteOr(std::string_view name) const {
+  if (auto rect = atlas_->Sprite(name)) return *rect;
+  return atlas_->Sprite("Square").value_or(AtlasRect{});
+}
+
+void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
+  list.instances.clear();
+  list.opaque.clear();
+  list.transparent.clear();
+  list.outlines.clear();
+  list.glows.clear();
+  list.effects.clear();
+  sorted_.clear();
+
+  const Transform& t = camera.transform();
+  list.camera = {camera.ProjectionMatrix() * camera.ViewMatrix(),
+                 t.Position(),
+                 t.Right(),
+                 t.Up(),
+                 t.Forward(),
+                 camera.clearColor,
+                 camera.clearColorBuffer,
+                 camera.fogStart,
+                 camera.fogEnd};
+  list.light = Lighting{glm::normalize(vec3(0.3f, -1, 0.5f)), vec3(0.9f), vec3(0.6f), vec3(0.4f)};
+  if (!Light::All().empty()) {
+    const Light& sun = *Light::All().front();
+    list.light = {sun.transform().Forward(), Rgb(sun.color) * sun.intensity, Rgb(sun.ambientSky),
+                  Rgb(sun.ambientGround)};
+  }
+
+  CollectMeshes(camera, list);
+  CollectOutlines(list);
+  CollectEffects(camera, list);
+  EmitShadows(list);
+  std::sort(sorted_.begin(), sorted_.end(),
+            [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
+  for (const Sorted& item : sorted_) EmitEffect(item, list);
+}
+
+void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
+  Frustum frustum(list.camera.viewProjection);
+  const vec3 eye = list.camera.position, forward = list.camera.forward;
+  // Counting sort by (mesh, shading): count, then give each key its range, then fill.
+  batchStart_.assign(MeshLibrary::count() * 2 + 1, 0);
+  visible_.clear();
+  for (const MeshRenderer* r : MeshRenderer::All()) {
+    if (!OnLayer(*r, camera.cullingMask)) continue;
+    MeshId mesh = r->meshId();
+    if (!frustum.Sees(r->bounds())) continue;
+    visible_.push_back({r, mesh});
+    for (size_t m = 0; m < r->materials.size(); ++m) {
+      const Material& material = r->materials[m];
+      if (material.shading == Shading::GlowLine) continue;
+      if (material.transparent())
+        sorted_.push_back({glm::dot(r->transform().Position() - eye, forward), kMesh,
+                           uint32_t(visible_.size() - 1), uint32_t(m)});
+      else
+        ++batchStart_[Key(mesh, material.shading) + 1];
+    }
+  }
+  for (size_t k = 1; k < batchStart_.size(); ++k) {
+    uint32_t count = batchStart_[k];
+    batchStart_[k] += batchStart_[k - 1];
+    if (count)
+      list.opaque.push_back({MeshId((k - 1) / 2), (k - 1) % 2 ? Shading::Unlit : Shading::Lit,
+                             batchStart_[k - 1], count});
+  }
+  list.instances.resize(batchStart_.back());
+  for (const Visible& v : visible_) {
+    const glm::mat4& model = v.renderer->transform().WorldMatrix();
+    for (const Material& material : v.renderer->materials) {
+      if (material.shading == Shading::GlowLine) {
+        list.glows.push_back({v.mesh, uint32_t(list.instances.size()),
+                              material.GetVector("_ScreenBound"),
+                              material.GetTextureOffset("_GlowTex")});
+        list.instances.push_back({model, V(material.color)});
+      } else if (!material.transparent()) {
+        list.instances[batchStart_[Key(v.mesh, material.shading)]++] = {model, V(material.color)};
+      }
+    }
+  }
+}
+
+void DrawListBuilder::CollectOutlines(DrawList& list) {
+  for (const Outline* o : Outline::All()) {
+    if (o->outlineWidth <= 0) continue;
+    auto visit = [&](auto& self, const Transform& t) -> void {
+      const GameObject& object = t.gameObject();
+      if (!object.activeInHierarchy()) return;
+      if (auto* r = object.GetComponent<MeshRenderer>(); r && r->isActiveAndEnabled()) {
+        list.outlines.push_back({r->meshId(), uint32_t(list.instances.size()), o->outlineWidth});
+        list.instances.push_back({t.WorldMatrix(), V(o->outlineColor)});
+      }
+      for (const Transform* child : t.Children()) self(self, *child);
+    };
+    visit(visit, o->transform());
+  }
+}
+
+void DrawListBuilder::CollectEffects(const Camera& camera, DrawList& list) {
+  const vec3 eye = list.camera.position, forward = list.camera.forward;
+  auto add = [&](const auto& all, Kind kind) {
+    for (uint32_t i = 0; i < all.size(); ++i)
+      if (OnLayer(*all[i], camera.cullingMask))
+        sorted_.push_back({glm::dot(all[i]->transform().Position() - eye, forward), kind, i, 0});
+  };
+  add(SpriteRenderer::All(), kSprite);
+  add(TextMesh::All(), kText);
+  add(ParticleSystem::All(), kParticles);
+  add(LineRenderer::All(), kLine);
+  add(TrailRenderer::All(), kTrail);
+  const auto& canvases = Canvas::InDrawOrder();
+  for (uint32_t i = 0; i < canvases.size(); ++i)
+    if (canvases[i]->renderMode == RenderMode::WorldSpace &&
+        OnLayer(*canvases[i], camera.cullingMask))
+      sorted_.push_back(
+          {glm::dot(canvases[i]->transform().Position() - eye, forward), kCanvas, i, 0});
+}
+
+void DrawListBuilder::EmitShadows(DrawList& list) {
+  if (Light::All().empty()) return;
+  const Light& sun = *Light::All().front();
+  AtlasRect soft = SpriteOr("SoftCircle");
+  for (const Visible& v : visible_) {
+    if (!v.renderer->castShadows) continue;
+    Bounds b = v.renderer->bounds();
+    float height = b.min().y - sun.shadowHeight;
+    if (height < -0.05f) continue;  // under the ground (or the water): no shadow to see
+    float radius = glm::max(b.extents.x, b.extents.z) * 1.5f;
+    float alpha = sun.shadowStrength * glm::clamp(1 - height / 4, 0.f, 1.f);
+    vec3 c(b.center.x, sun.shadowHeight + 0.02f, b.center.z);
+    vec4 color(0, 0, 0, alpha);
+    PushQuad(list.effects, {Corner(c + vec3(-radius, 0, -radius), {0, 0}, soft, color),
+                            Corner(c + vec3(radius, 0, -radius), {1, 0}, soft, color),
+                            Corner(c + vec3(radius, 0, radius), {1, 1}, soft, color),
+                            Corner(c + vec3(-radius, 0, radius), {0, 1}, soft, color)});
+  }
+}
+
+void DrawListBuilder::EmitEffect(const Sorted& item, DrawList& list) {
+  switch (item.kind) {
+    case kMesh: {
+      const Visible& v = visible_[item.index];
+      const Material& material = v.renderer->materials[item.detail];
+      if (list.transparent.empty() || list.transparent.back().mesh != v.mesh ||
+          list.transparent.back().shading != material.shading)
+        list.transparent.push_back({v.mesh, material.shading, uint32_t(list.instances.size()), 0});
+      ++list.transparent.back().count;
+      list.instances.push_back({v.renderer->transform().WorldMatrix(), V(material.color)});
+      break;
+    }
+    case kSprite: {
+      const SpriteRenderer& s = *SpriteRenderer::All()[item.index];
+      vec2 half = s.size * 0.5f;
+      PushRect(list.effects, s.transform().WorldMatrix(), -half, half, SpriteOr(s.sprite),
+               V(s.color));
+      break;
+    }
+    case kText: {
+      const TextMesh& text = *TextMesh::All()[item.index];
+      const glm::mat4& m = text.transform().WorldMatrix();
+      atlas_->Layout(text.text, text.characterSize, text.anchor,
+                     [&](const Glyph& g, vec2 lo, vec2 hi) {
+                       PushRect(list.effects, m, lo, hi, g.rect, V(text.color));
+                     });
+      break;
+    }
+    case kParticles: {
+      const ParticleSystem& ps = *ParticleSystem::All()[item.index];
+      AtlasRect sprite = SpriteOr(ps.sprite);
+      vec3 right = list.camera.right, up = list.camera.up;
+      for (const auto& p : ps.particles()) {
+        float k = glm::clamp(p.age / p.lifetime, 0.f, 1.f);
+        float half = glm::mix(ps.startSize, ps.endSize, k) * 0.5f;
+        vec4 color = glm::mix(V(ps.startColor), V(ps.endColor), k);
+        vec3 r = right * half, u = up * half;
+        PushQuad(list.effects, {Corner(p.position - r - u, {0, 0}, sprite, color),
+                                Corner(p.position + r - u, {1, 0}, sprite, color),
+                                Corner(p.position + r + u, {1, 1}, sprite, color),
+                                Corner(p.position - r + u, {0, 1}, sprite, color)});
+      }
+      break;
+    }
+    case kLine: {
+      const LineRenderer& line = *LineRenderer::All()[item.index];
+      const Material& m = line.material;
+      bool tiled = !m.texture.empty();
+      EmitRibbon(list, line.positionCount(), SpriteOr(m.texture), tiled,
+                 m.GetTextureOffset("_MainTex"), line.width, line.width, m.color, m.color,
+                 [&](int i) { return line.WorldPosition(i); });
+      break;
+    }
+    case kTrail: {
+      const TrailRenderer& trail = *TrailRenderer::All()[item.index];
+      int n = trail.positionCount();
+      bool head = trail.emitting && n > 0;  // the ribbon reaches the object itself
+      Color tail = trail.color;
+      tail.a = 0;
+      EmitRibbon(list, n + head, SpriteOr("Square"), false, vec2(0), trail.endWidth,
+                 trail.startWidth, tail, trail.color, [&](int i) {
+                   return i < n ? trail.GetPosition(i) : trail.transform().Position();
+                 });
+      break;
+    }
+    case kCanvas: {
+      Canvas& canvas = *Canvas::InDrawOrder()[item.index];
+      EmitCanvas(canvas, list.effects, [&](vec2 p) { return canvas.CanvasToWorld(p); });
+      break;
+    }
+  }
+}
+
+void DrawListBuilder::EmitCanvas(Canvas& canvas, std::vector<EffectVertex>& out,
+                                 const auto& place) {
+  canvas.Layout();
+  for (const Graphic* g : canvas.graphics()) EmitGraphic(*g, canvas.scaleFactor(), out, place);
+}
+
+void DrawListBuilder::EmitGraphic(const Graphic& graphic, float unitsToRect,
+                                  std::vector<EffectVertex>& out, const auto& place) {
+  vec4 color = V(graphic.color);
+  const Rect& r = graphic.rect();
+  if (const auto* text = dynamic_cast<const UIText*>(&graphic)) {
+    int column = static_cast<int>(text->alignment) % 3, row = static_cast<int>(text->alignment) / 3;
+    vec2 anchor(glm::mix(r.min.x, r.max.x, column * 0.5f), glm::mix(r.max.y, r.min.y, row * 0.5f));
+    atlas_->Layout(text->text, text->fontSize * unitsToRect, text->alignment,
+                   [&](const Glyph& g, vec2 lo, vec2 hi) {
+                     lo += anchor, hi += anchor;
+                     PushQuad(out, {Corner(place(lo), {0, 0}, g.rect, color),
+                                    Corner(place(vec2(hi.x, lo.y)), {1, 0}, g.rect, color),
+                                    Corner(place(hi), {1, 1}, g.rect, color),
+                                    Corner(place(vec2(lo.x, hi.y)), {0, 1}, g.rect, color)});
+                   });
+    return;
+  }
+  const auto* image = dynamic_cast<const UIImage*>(&graphic);
+  if (!image || r.size().x <= 0 || r.size().y <= 0) return;
+  AtlasRect sprite = SpriteOr(image->sprite);
+  auto corner = [&](vec2 p) {  // a point of the rectangle, with the sprite's place under it
+    return Corner(place(p), (p - r.min) / r.size(), sprite, color);
+  };
+  UIImage::Sector sector = image->FilledSector();
+  if (std::abs(sector.sweepDegrees) >= 360) {
+    Rect shown = image->FilledRect();
+    if (shown.size().x > 0 && shown.size().y > 0)
+      PushQuad(out, {corner(shown.min), corner(vec2(shown.max.x, shown.min.y)), corner(shown.max),
+                     corner(vec2(shown.min.x, shown.max.y))});
+    return;
+  }
+  // A radial fill: a fan over the part of the rectangle's ellipse that shows.
+  const int steps = std::max(1, int(std::abs(sector.sweepDegrees) / 7.5f));
+  vec2 centre = r.center(), half = r.size() * 0.5f;
+  auto rim = [&](int i) {
+    float a = glm::radians(sector.startDegrees + sector.sweepDegrees * float(i) / float(steps));
+    return centre + half * vec2(std::cos(a), std::sin(a));
+  };
+  for (int i = 0; i < steps; ++i)
+    for (vec2 p : {centre, rim(i), rim(i + 1)}) out.push_back(corner(p));
+}
+
+// A camera-facing band through `count` points; width and colour run from the first point's
+// to the last's. Along a tiled band the pattern repeats once per width of length.
+void DrawListBuilder::EmitRibbon(DrawList& list, int count, const AtlasRect& sprite, bool tiled,
+                                 vec2 offset, float width0, float width1, Color color0,
+                                 Color color1, const auto& pointAt) {
+  if (count < 2) return;
+  points_.clear();
+  for (int i = 0; i < count; ++i) points_.push_back(pointAt(i));
+  const vec3 eye = list.camera.position;
+  auto side = [&](int i) {
+    vec3 along = points_[size_t(std::min(i + 1, count - 1))] - points_[size_t(std::max(i - 1, 0))];
+    vec3 s = glm::cross(along, points_[size_t(i)] - eye);
+    float len = glm::length(s);
+    return len > 1e-6f ? s / len : list.camera.right;
+  };
+  float u = offset.x;
+  for (int i = 0; i + 1 < count; ++i) {
+    float k0 = float(i) / float(count - 1), k1 = float(i + 1) / float(count - 1);
+    float w0 = glm::mix(width0, width1, k0) * 0.5f, w1 = glm::mix(width0, width1, k1) * 0.5f;
+    vec4 a = glm::mix(V(color0), V(color1), k0), b = glm::mix(V(color0), V(color1), k1);
+    vec3 p0 = points_[size_t(i)], p1 = points_[size_t(i + 1)];
+    float u1 = u + glm::distance(p0, p1) / glm::max(w0 + w1, 1e-3f);
+    vec3 s0 = side(i) * w0, s1 = side(i + 1) * w1;
+    PushQuad(list.effects, {Corner(p0 - s0, {u, offset.y}, sprite, a, tiled),
+                            Corner(p1 - s1, {u1, offset.y}, sprite, b, tiled),
+                            Corner(p1 + s1, {u1, offset.y + 1}, sprite, b, tiled),
+                            Corner(p0 + s0, {u, offset.y + 1}, sprite, a, tiled)});
+    u = u1;
+  }
+}
+
+void DrawListBuilder::BuildHud(HudList& hud) {
+  hud.width = Screen::width();
+  hud.height = Screen::height();
+  hud.vertices.clear();
+  for (Canvas* canvas : Canvas::InDrawOrder())
+    if (canvas->renderMode == RenderMode::ScreenSpace)
+      EmitCanvas(*canvas, hud.vertices, [](vec2 p) { return vec3(p, 0); });
+}
+
+}  // namespace engine

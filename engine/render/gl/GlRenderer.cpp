@@ -1,0 +1,244 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl/Shaders.h"
+
+namespace engine::gl {
+
+namespace {
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void Uniform(GLint at, vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
+void Uniform(GLint at, Color c) { glUniform3f(at, c.r, c.g, c.b); }
+
+// Points the per-instance attributes (model matrix, colour) at instance `first`.
+void BindInstances(uint32_t first) {
+  size_t base = size_t(first) * sizeof(MeshInstance);
+  for (int column = 0; column < 4; ++column)
+    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          Offset(base + sizeof(vec4) * size_t(column)));
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                        Offset(base + offsetof(MeshInstance, color)));
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : instances_(MakeBuffer()),
+      meshProgram_(MakeMeshProgram()),
+      effectProgram_(MakeEffectProgram()),
+      effectVao_(MakeVertexArray()),
+      effectVertices_(MakeBuffer()),
+      atlas_(MakeTexture()) {
+  GLuint p = meshProgram_.get();
+  auto at = [&](const char* name) { return glGetUniformLocation(p, name); };
+  mesh_ = {at("uViewProjection"), at("uOutlineWidth"), at("uViewport"),   at("uMode"),
+           at("uLightDirection"), at("uLightColor"),   at("uAmbientSky"), at("uAmbientGround"),
+           at("uCamera"),         at("uFogColor"),     at("uFog"),        at("uScreenBound"),
+           at("uGlowOffset")};
+  GLuint e = effectProgram_.get();
+  effectViewProjection_ = glGetUniformLocation(e, "uViewProjection");
+  effectCamera_ = glGetUniformLocation(e, "uCamera");
+  effectFogColor_ = glGetUniformLocation(e, "uFogColor");
+  effectFog_ = glGetUniformLocation(e, "uFog");
+
+  glBindVertexArray(effectVao_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, effectVertices_.get());
+  const GLsizei stride = sizeof(EffectVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(EffectVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(EffectVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(EffectVertex, rect)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(EffectVertex, color)));
+  glBindVertexArray(0);
+}
+
+void Renderer::UploadAtlas(const Image& atlas) {
+  glBindTexture(GL_TEXTURE_2D, atlas_.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width, atlas.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               atlas.rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Renderer::SyncMeshes() {
+  if (meshVersion_ == MeshLibrary::version()) return;
+  meshVersion_ = MeshLibrary::version();
+  meshes_.resize(MeshLibrary::count());
+  for (size_t id = 0; id < meshes_.size(); ++id) {
+    const MeshData& data = MeshLibrary::Get(MeshId(id));
+    GpuMesh& gpu = meshes_[id];
+    if (!gpu.vao) {
+      gpu.vao = MakeVertexArray();
+      gpu.vertices = MakeBuffer();
+      gpu.indices = MakeBuffer();
+    }
+    gpu.count = GLsizei(data.indices.size());
+    glBindVertexArray(gpu.vao.get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    const size_t fields[] = {offsetof(MeshVertex, position), offsetof(MeshVertex, normal),
+                             offsetof(MeshVertex, color), offsetof(MeshVertex, outlineNormal)};
+    for (GLuint i = 0; i < 4; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, stride, Offset(fields[i]));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
+    for (GLuint i = 4; i <= 8; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribDivisor(i, 1);
+    }
+    BindInstances(0);
+  }
+  glBindVertexArray(0);
+}
+
+void Renderer::BeginFrame(int width, int height) {
+  width_ = width;
+  height_ = height;
+  glViewport(0, 0, width, height);
+  SyncMeshes();
+}
+
+void Renderer::DrawInstances(MeshId mesh, uint32_t first, uint32_t count) {
+  const GpuMesh& gpu = meshes_[mesh];
+  glBindVertexArray(gpu.vao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
+  BindInstances(first);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+}
+
+void Renderer::Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::Draw(const DrawList& list) {
+  const CameraView& camera = list.camera;
+  const Color& sky = camera.clearColor;
+  glClearColor(sky.r, sky.g, sky.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                  : GL_DEPTH_BUFFER_BIT);
+
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.instances.size() * sizeof(MeshInstance)),
+               list.instances.data(), GL_STREAM_DRAW);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the left-handed view turns outward faces clockwise on screen
+  glDisable(GL_BLEND);
+
+  glUseProgram(meshProgram_.get());
+  glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
+  glUniform2f(mesh_.viewport, float(width_), float(height_));
+  glUniform1f(mesh_.outlineWidth, 0);
+  Uniform(mesh_.lightDirection, list.light.direction);
+  Uniform(mesh_.lightColor, list.light.color);
+  Uniform(mesh_.ambientSky, list.light.ambientSky);
+  Uniform(mesh_.ambientGround, list.light.ambientGround);
+  Uniform(mesh_.camera, camera.position);
+  Uniform(mesh_.fogColor, sky);
+  glUniform2f(mesh_.fog, camera.fogStart, camera.fogEnd);
+
+  for (const MeshBatch& b : list.opaque) {
+    glUniform1i(mesh_.mode, b.shading == Shading::Unlit ? kUnlit : kLit);
+    DrawInstances(b.mesh, b.first, b.count);
+  }
+  // Outlines: the mesh's back faces pushed outward show as a rim around it.
+  glUniform1i(mesh_.mode, kOutline);
+  glCullFace(GL_FRONT);
+  for (const OutlineDraw& o : list.outlines) {
+    glUniform1f(mesh_.outlineWidth, o.width);
+    DrawInstances(o.mesh, o.instance, 1);
+  }
+  glUniform1f(mesh_.outlineWidth, 0);
+  glCullFace(GL_BACK);
+
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glUniform1i(mesh_.mode, kGlow);
+  for (const GlowDraw& g : list.glows) {
+    glUniform4f(mesh_.screenBound, g.screenBound.x, g.screenBound.y, g.screenBound.z,
+                g.screenBound.w);
+    glUniform2f(mesh_.glowOffset, g.offset.x, g.offset.y);
+    DrawInstances(g.mesh, g.instance, 1);
+  }
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const MeshBatch& b : list.transparent) {
+    glUniform1i(mesh_.mode, b.shading == Shading::Unlit ? kUnlit : kLit);
+    DrawInstances(b.mesh, b.first, b.count);
+  }
+
+  glDisable(GL_CULL_FACE);
+  glUseProgram(effectProgram_.get());
+  glUniformMatrix4fv(effectViewProjection_, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
+  Uniform(effectCamera_, camera.position);
+  Uniform(effectFogColor_, sky);
+  glUniform2f(effectFog_, camera.fogStart, camera.fogEnd);
+  DrawEffects(list.effects);
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawHud(const HudList& hud) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(effectProgram_.get());
+  glm::mat4 pixels = glm::ortho(0.f, float(hud.width), 0.f, float(hud.height), -1.f, 1.f);
+  glUniformMatrix4fv(effectViewProjection_, 1, GL_FALSE, glm::value_ptr(pixels));
+  glUniform2f(effectFog_, 0, 0);
+  DrawEffects(hud.vertices);
+}
+
+void Renderer::DrawEffects(const std::vector<EffectVertex>& vertices) {
+  if (vertices.empty()) return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_.get());
+  glBindVertexArray(effectVao_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, effectVertices_.get());
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(EffectVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+  glBindVertexArray(0);
+}
+
+Image Renderer::ReadPixels() const {
+  Image image(width_, height_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  // GL's rows run bottom-up; a picture's run top-down.
+  std::vector<uint8_t> row(size_t(width_) * 4);
+  for (int y = 0; y < height_ / 2; ++y) {
+    uint8_t* a = image.At(0, y);
+    uint8_t* b = image.At(0, height_ - 1 - y);
+    std::memcpy(row.data(), a, row.size());
+    std::memcpy(a, b, row.size());
+    std::memcpy(b, row.data(), row.size());
+  }
+  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return image;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,55 @@
+#include "engine/render/gl/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(World& world, std::string fontPath)
+    : world_(world),
+      fontPath_(std::move(fontPath)),
+      atlas_(std::make_unique<Atlas>(fontPath_)),
+      atlasVersion_(Atlas::version()),
+      builder_(*atlas_) {
+  renderer_.UploadAtlas(atlas_->image());
+  world_.AddSystem(*this);
+  // World canvases take the pointer where the main camera shows them.
+  Canvas::SetWorldToScreen([](vec3 point, vec2& screen) {
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    vec3 p = camera->WorldToScreenPoint(point);
+    screen = vec2(p);
+    return p.z > 0;
+  });
+}
+
+RenderSystem::~RenderSystem() {
+  Canvas::SetWorldToScreen(nullptr);
+  world_.RemoveSystem(*this);
+}
+
+void RenderSystem::Render() {
+  if (atlasVersion_ != Atlas::version()) {  // a sprite was registered: paint the atlas again
+    atlasVersion_ = Atlas::version();
+    atlas_ = std::make_unique<Atlas>(fontPath_);
+    builder_.SetAtlas(*atlas_);
+    renderer_.UploadAtlas(atlas_->image());
+  }
+  renderer_.BeginFrame(Screen::width(), Screen::height());
+  auto all = Camera::All();
+  cameras_.assign(all.begin(), all.end());
+  std::sort(cameras_.begin(), cameras_.end(),
+            [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  if (cameras_.empty()) renderer_.Clear(kSkyColor);  // nothing looks at the world
+  for (const Camera* camera : cameras_) {
+    builder_.Build(*camera, list_);
+    renderer_.Draw(list_);
+  }
+  builder_.BuildHud(hud_);
+  renderer_.DrawHud(hud_);
+}
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+
+using namespace engine;
+
+namespace {
+
+struct DrawListTest : ::testing::Test {
+  DrawListTest() { Screen::SetSize(720, 1280); }
+  World world;
+  Camera& camera = world.CreateObject("eye").AddComponent<Camera>();  // at the origin, along +z
+  static const Atlas& SharedAtlas() {
+    static const Atlas atlas;
+    return atlas;
+  }
+  DrawListBuilder builder{SharedAtlas()};
+  DrawList list;
+
+  MeshRenderer& Mesh(const char* mesh, vec3 at, Color color = {}) {
+    GameObject& o = world.CreateObject(mesh);
+    o.transform().SetPosition(at);
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.mesh = mesh;
+    r.material().color = color;
+    return r;
+  }
+  MeshBatch Batch(const char* mesh, Shading shading) const {
+    for (const MeshBatch& b : list.opaque)
+      if (b.mesh == *MeshLibrary::Find(mesh) && b.shading == shading) return b;
+    return {0, shading, 0, 0};
+  }
+};
+
+TEST_F(DrawListTest, EqualMeshesShareOneBatchAndOnlyVisibleOnesAreDrawn) {
+  for (float x : {-1.f, 0.f, 1.f}) Mesh("Cube", vec3(x, 0, 8), {1, 0, 0, 1});
+  Mesh("Sphere", vec3(0, 2, 8));
+  Mesh("Cube", vec3(0, -2, 8)).material().shading = Shading::Unlit;
+  Mesh("Cube", vec3(0, 0, -8));                   // behind the camera
+  Mesh("Cube", vec3(0, 0, 8)).SetEnabled(false);  // switched off
+  Mesh("Cube", vec3(0, 0, 8)).gameObject().SetActive(false);
+  Mesh("Cube", vec3(0, 0, 8)).gameObject().SetLayer(5);
+  camera.cullingMask = ~(1u << 5);
+
+  builder.Build(camera, list);
+  EXPECT_EQ(list.opaque.size(), 3u);
+  MeshBatch cubes = Batch("Cube", Shading::Lit);
+  ASSERT_EQ(cubes.count, 3u);
+  EXPECT_EQ(Batch("Sphere", Shading::Lit).count, 1u);
+  EXPECT_EQ(Batch("Cube", Shading::Unlit).count, 1u);
+  std::vector<float> xs;
+  for (uint32_t i = cubes.first; i < cubes.first + cubes.count; ++i) {
+    xs.push_back(list.instances[i].model[3].x);
+    EXPECT_EQ(list.instances[i].color, vec4(1, 0, 0, 1));
+  }
+  std::sort(xs.begin(), xs.end());
+  EXPECT_EQ(xs, (std::vector<float>{-1, 0, 1}));
+}
+
+TEST_F(DrawListTest, SeeThroughThingsComeFarthestFirst) {
+  for (float z : {5.f, 9.f, 4.f}) Mesh("Cube", vec3(0, 0, z), {1, 1, 1, 0.5f});
+  Mesh("Sphere", vec3(1, 0, 7), {1, 1, 1, 0.5f});
+  for (float z : {4.f, 12.f}) {
+    GameObject& o = world.CreateObject("sprite");
+    o.transform().SetPosition(vec3(0, 0, z));
+    o.AddComponent<SpriteRenderer>().color = {1, 1, 1, z / 100};
+  }
+  builder.Build(camera, list);
+  // Neighbours in that order that share a mesh still share a batch.
+  ASSERT_EQ(list.transparent.size(), 3u);
+  std::vector<float> depths;
+  for (const MeshBatch& b : list.transparent)
+    for (uint32_t i = b.first; i < b.first + b.count; ++i)
+      depths.push_back(list.instances[i].model[3].z);
+  EXPECT_EQ(depths, (std::vector<float>{9, 7, 5, 4}));
+  EXPECT_EQ(list.transparent.back().count, 2u);
+  ASSERT_EQ(list.effects.size(), 12u);  // two quads
+  EXPECT_FLOAT_EQ(list.effects.front().color.w, 0.12f);
+  EXPECT_FLOAT_EQ(list.effects.back().color.w, 0.04f);
+}
+
+TEST_F(DrawListTest, OutlinesGlowsAndShadowsFollowTheirComponents) {
+  world.CreateObject("sun").AddComponent<Light>();
+  MeshRenderer& body = Mesh("Capsule", vec3(0, 1, 8));
+  body.castShadows = true;
+  MeshRenderer& hat = Mesh("Cone", vec3(0, 2.5f, 8));
+  hat.transform().SetParent(&body.transform());
+  Outline& outline = body.gameObject().AddComponent<Outline>();
+  Mesh("Sphere", vec3(0, -3, 8)).castShadows = true;  // under the ground: no shadow
+
+  builder.Build(camera, list);
+  EXPECT_TRUE(list.outlines.empty());  // width 0
+  EXPECT_EQ(list.effects.size(), 6u);  // one shadow quad
+  for (const EffectVertex& v : list.effects) EXPECT_NEAR(v.position.y, 0.02f, 1e-6f);
+
+  outline.outlineWidth = 3;
+  Material glow = *Material::Load("GlowLine");
+  glow.SetVector("_ScreenBound", vec4(0.1f, 0.4f, 0.2f, 0.6f));
+  glow.SetTextureOffset("_GlowTex", vec2(0.5f, -0.5f));
+  hat.materials.push_back(glow);
+  builder.Build(camera, list);
+  ASSERT_EQ(list.outlines.size(), 2u);  // the object and its child
+  EXPECT_FLOAT_EQ(list.outlines[0].width, 3);
+  EXPECT_EQ(list.instances[list.outlines[1].instance].color.x, outline.outlineColor.r);
+  ASSERT_EQ(list.glows.size(), 1u);
+  EXPECT_EQ(list.glows[0].screenBound, vec4(0.1f, 0.4f, 0.2f, 0.6f));
+  EXPECT_EQ(list.glows[0].offset, vec2(0.5f, -0.5f));
+  EXPECT_EQ(list.instances[list.glows[0].instance].model, hat.transform().WorldMatrix());
+  EXPECT_EQ(Material::Load("Shiny"), nullptr);
+}
+
+TEST_F(DrawListTest, TextsAreLaidOutAroundTheirAnchor) {
+  TextMesh& text = world.CreateObject("label").AddComponent<TextMesh>();
+  text.transform().SetPosition(vec3(0, 0, 6));
+  text.text = "Hi\nthere";
+  text.characterSize = 1;
+  builder.Build(camera, list);
+  ASSERT_EQ(list.effects.size(), 7u * 6);  // a quad per glyph
+  vec3 lo(1e9f), hi(-1e9f);
+  for (const EffectVertex& v : list.effects) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  EXPECT_NEAR(lo.x + hi.x, 0, 0.05f);  // centred
+  EXPECT_NEAR(lo.y + hi.y, 0, 0.3f);
+  EXPECT_GT(hi.y - lo.y, 1.5f);  // two lines
+}
+
+TEST(AtlasTest, AMissingFontSaysSoOnceAndTextsDrawNothing) {
+  std::vector<std::string> lines;
+  LogSink::Scoped capture([&](std::string_view line) { lines.emplace_back(line); });
+  Atlas atlas("/nonexistent/font.ttf");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("RENDER: cannot read the font /nonexistent/font.ttf", 0), 0u);
+  EXPECT_FALSE(atlas.hasFont());
+  int glyphs = 0;
+  atlas.Layout("text", 10, TextAnchor::MiddleCenter, [&](auto&&...) { ++glyphs; });
+  EXPECT_EQ(glyphs, 0);
+  EXPECT_TRUE(atlas.Sprite("SoftCircle"));
+}
+
+TEST(MeshTest, EveryPrimitiveFacesOutwardWithItsWindingAndBounds) {
+  struct Case {
+    const char* mesh;
+    vec3 extents;
+  };
+  const Case cases[] = {{"Cube", vec3(0.5f)},          {"Sphere", vec3(0.5f)},
+                        {"Cylinder", {0.5f, 1, 0.5f}}, {"Capsule", {0.5f, 1, 0.5f}},
+                        {"Cone", vec3(0.5f)},          {"Plane", {5, 0, 5}},
+                        {"Quad", {0.5f, 0.5f, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mesh);
+    const MeshData& mesh = MeshLibrary::Get(*MeshLibrary::Find(c.mesh));
+    ASSERT_FALSE(mesh.indices.empty());
+    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    EXPECT_LT(mesh.vertices.size(), mesh.indices.size());  // a face's corners are shared
+    EXPECT_NEAR(glm::distance(mesh.bounds.extents, c.extents), 0, 0.03f);  // facets cut in
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const MeshVertex* v[] = {&mesh.vertices.at(mesh.indices[i]),
+                               &mesh.vertices.at(mesh.indices[i + 1]),
+                               &mesh.vertices.at(mesh.indices[i + 2])};
+      vec3 a = v[0]->position, b = v[1]->position, d = v[2]->position;
+      vec3 n = v[0]->normal;
+      EXPECT_NEAR(glm::distance(v[1]->normal, n), 0, 1e-4f);  // flat: one normal a face
+      EXPECT_NEAR(glm::distance(v[2]->normal, n), 0, 1e-4f);
+      EXPECT_GT(glm::dot(glm::cross(b - a, d - a), n), 0);  // the winding agrees
+      if (c.extents.y > 0 && c.extents.z > 0) {             // solids: away from the centre
+        EXPECT_GT(glm::dot((a + b + d) / 3.f - mesh.bounds.center, n), 0);
+      }
+    }
+  }
+  EXPECT_EQ(MeshLibrary::Get(*MeshLibrary::Find("Plane")).vertices[0].normal, vec3(0, 1, 0));
+  EXPECT_EQ(MeshLibrary::Get(*MeshLibrary::Find("Quad")).vertices[0].normal, vec3(0, 0, -1));
+}
+
+TEST_F(DrawListTest, CanvasWidgetsAreDrawnInTheirRectanglesInOrder) {
+  Screen::SetSize(720, 1280);  // the canvas's reference size: one unit is one pixel
+  GameObject& screen = world.CreateObject("hud");
+  screen.AddComponent<Canvas>();
+  auto widget = [&](GameObject& parent, vec2 min, vec2 max) -> GameObject& {
+    GameObject& o = world.CreateObject("widget", &parent.transform());
+    auto& r = o.AddComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = vec2(0);
+    r.SetOffsets(min, max);
+    return o;
+  };
+  auto& panel = widget(screen, {100, 100}, {300, 200}).AddComponent<UIImage>();
+  panel.color = {1, 0, 0, 1};
+  auto& bar = widget(screen, {100, 300}, {300, 340}).AddComponent<UIImage>();
+  bar.type = ImageType::Filled;
+  bar.fillMethod = FillMethod::Horizontal;
+  bar.fillAmount = 0.25f;
+  auto& ring = widget(screen, {400, 400}, {500, 500}).AddComponent<UIImage>();
+  ring.type = ImageType::Filled;
+  ring.fillAmount = 0.5f;
+  auto& label = widget(screen, {100, 600}, {300, 700}).AddComponent<UIText>();
+  label.text = "ab";
+  label.alignment = TextAnchor::MiddleLeft;
+
+  HudList hud;
+  builder.BuildHud(hud);
+  auto bounds = [&](size_t first, size_t count) {
+    Rect r{vec2(1e9f), vec2(-1e9f)};
+    for (size_t i = first; i < first + count; ++i) {
+      r.min = glm::min(r.min, vec2(hud.vertices[i].position));
+      r.max = glm::max(r.max, vec2(hud.vertices[i].position));
+    }
+    return r;
+  };
+  // The panel, the quarter of the bar, the half ring as a fan, then the two letters.
+  size_t fan = hud.vertices.size() - 12 - 12;
+  ASSERT_GT(fan, 3u * 10);
+  EXPECT_EQ(bounds(0, 6), (Rect{{100, 100}, {300, 200}}));
+  EXPECT_EQ(hud.vertices[0].color, vec4(1, 0, 0, 1));
+  EXPECT_EQ(bounds(6, 6), (Rect{{100, 300}, {150, 340}}));
+  Rect half = bounds(12, fan);
+  EXPECT_NEAR(half.min.x, 400, 0.5f);  // clockwise from the bottom: the left half
+  EXPECT_NEAR(half.max.x, 450, 0.5f);
+  EXPECT_NEAR(half.max.y - half.min.y, 100, 0.5f);
+  Rect letters = bounds(12 + fan, 12);
+  EXPECT_GE(letters.min.x, 100);
+  EXPECT_LT(letters.min.x, 110);
+  EXPECT_NEAR((letters.min.y + letters.max.y) / 2, 650, 8);
+}
+
+}  // namespace
