@@ -14,13 +14,26 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "WxH" with both sides from 1 to 16384 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w, h;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
          "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
-         "                 [--dump-scene FILE] [--dump-prefs FILE] [--help]\n"
-         "  --headless          run without a window\n"
+         "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
+         "                 [--screenshot FILE] [--size WxH] [--help]\n"
+         "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
          "  --dt STEP           fixed frame step of a headless run in seconds (default 1/60)\n"
@@ -31,6 +44,11 @@ const char* CommandLine::Usage() {
          "                      (default Harbour)\n"
          "  --dump-scene FILE   at the end of the run, write every object and component as JSON\n"
          "  --dump-prefs FILE   at the end of the run, write the saved preferences as JSON\n"
+         "  --input FILE        scripted pointer and keys, one event a line:\n"
+         "                      frame 30 down 360 900 | frame 31 move 360 700 | frame 120 up |\n"
+         "                      frame 200 key c | time 1.5 down 100 200 | frame 300 quit\n"
+         "  --screenshot FILE   write a PNG of the last frame of a window run (with --frames)\n"
+         "  --size WxH          window size, or the screen a headless run has (default 720x1280)\n"
          "  --help              print this text\n";
 }
 
@@ -59,6 +77,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--scene", [&](const std::string& v) { return !v.empty() && (c.scene = v, true); }},
       {"--dump-scene", [&](const std::string& v) { return !v.empty() && (c.dumpScene = v, true); }},
       {"--dump-prefs", [&](const std::string& v) { return !v.empty() && (c.dumpPrefs = v, true); }},
+      {"--input", [&](const std::string& v) { return !v.empty() && (c.inputScript = v, true); }},
+      {"--screenshot",
+       [&](const std::string& v) { return !v.empty() && (c.screenshot = v, true); }},
+      {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

@@ -18,6 +18,9 @@ struct CommandLine {
   std::string scene = "Harbour";  // a scene name, or a path to a scene file
   std::string dumpScene;          // empty: no dump
   std::string dumpPrefs;
+  std::string inputScript;    // scripted pointer and keys
+  std::string screenshot;     // a PNG of the last frame of a window run
+  int width = 0, height = 0;  // --size: the window, or the screen a headless run pretends
 
   // Parses argv; on a bad option returns nothing and sets `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,5 +1,6 @@
-// shoreline: the game's program. For now every run is headless: it loads the start scene from
-// its file, runs it for the asked frames or seconds at a fixed step and prints what happens.
+// shoreline: the game's program. It loads the start scene from its file and plays it in a
+// window, or, with --headless or without a display, runs it for the asked frames or seconds at
+// a fixed step and prints what happens.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/WindowRun.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +18,8 @@
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
 
@@ -32,26 +36,56 @@ bool WriteJsonFile(const std::string& path, const J& document) {
   return false;
 }
 
-// Runs the start scene; 0, or 1 when a scene could not be loaded or a dump not written.
-int Run(const CommandLine& options) {
+// Frames of a headless run: until the frames or seconds are done or the script quits.
+int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
+                    const CommandLine& options) {
+  if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
+  int64_t frames = options.frames
+                       ? *options.frames
+                       : static_cast<int64_t>(options.seconds.value_or(10.0) / options.dt + 0.5);
+  int64_t ran = 0;
+  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran)
+    world.Frame(options.dt);
+  world.ApplicationQuit();
+  return ran;
+}
+
+int RunInWindow(World& world, const CommandLine& options) {
+  WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.frames = options.frames;
+  if (options.seconds) window.frames = static_cast<int64_t>(*options.seconds / options.dt + 0.5);
+  window.screenshotPath = options.screenshot;
+  return RunWindowed(world, window);
+}
+
+// Runs the start scene; 0, or 1 when a scene could not be loaded, the window could not be
+// opened or a dump not written.
+int Run(const CommandLine& options, std::optional<ScriptedInput> script) {
+  bool windowed = !options.headless && DisplayAvailable();
+  if (!options.headless && !windowed) Log("shoreline: no display found; running headless");
+  if (!windowed && options.width > 0) Screen::SetSize(options.width, options.height);
   std::string summary;
   bool ok = true;
   {
     World world;  // first: the systems below leave it before it ends
     Physics physics(world);
     AudioMixer audio(world);
+    InputSystem input(world);
+    if (script) input.SetScript(std::move(*script));
     SceneManager scenes(world);
     if (!scenes.LoadScene(options.scene)) return 1;
-    int64_t frames = options.frames
-                         ? *options.frames
-                         : static_cast<int64_t>(options.seconds.value_or(10.0) / options.dt + 0.5);
-    int64_t ran = 0;
-    for (; ran < frames && scenes.lastError().empty(); ++ran) world.Frame(options.dt);
-    ok = scenes.lastError().empty();
-    world.ApplicationQuit();
+    if (windowed) {
+      ok = RunInWindow(world, options) == 0;
+      summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
+    } else {
+      int64_t ran = RunHeadless(world, scenes, input, options);
+      summary = "shoreline: ran " + std::to_string(ran) + " frames, " +
+                std::to_string(Time::time()) + " s of game time";
+    }
+    ok &= scenes.lastError().empty();
     if (!options.dumpScene.empty()) ok &= WriteJsonFile(options.dumpScene, DumpScenes(world));
-    summary = "shoreline: ran " + std::to_string(ran) + " frames, " + std::to_string(Time::time()) +
-              " s of game time";
   }  // the world's end destroys the scene: its OnDestroy lines come before the summary
   Log(summary);
   PrefsStore::Current()->CommitFrame();
@@ -77,7 +111,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "shoreline: cannot write the log file %s\n", options->logFile.c_str());
     return 2;
   }
-  if (!options->headless) Log("shoreline: this build has no window yet; running headless");
+  std::optional<ScriptedInput> script;
+  if (!options->inputScript.empty() && !(script = ScriptedInput::Load(options->inputScript))) {
+    std::fprintf(stderr, "shoreline: cannot read the input script %s\n",
+                 options->inputScript.c_str());
+    return 2;
+  }
 
   auto folder = options->saveFolder.empty() ? PrefsStore::DefaultFolder()
                                             : std::filesystem::path(options->saveFolder);
@@ -95,7 +134,7 @@ int main(int argc, char** argv) {
   Assets::SetFolder(std::filesystem::is_directory("assets/scenes") ? "assets"
                                                                    : SHORELINE_ASSET_DIR);
 
-  int status = Run(*options);
+  int status = Run(*options, std::move(script));
   PrefsStore::SetCurrent(nullptr);
   return status;
 }

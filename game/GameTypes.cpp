@@ -3,9 +3,11 @@
 #include "game/core/CoreTypes.h"
 #include "game/demo/DemoTypes.h"
 #include "game/inventory/InventoryTypes.h"
+#include "game/player/PlayerTypes.h"
 
 void RegisterGameTypes() {
   RegisterCoreTypes();
   RegisterInventoryTypes();
+  RegisterPlayerTypes();
   RegisterDemoTypes();
 }

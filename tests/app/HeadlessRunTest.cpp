@@ -43,11 +43,16 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo) {
                        "--dt 0",
                        "--seconds nan",
                        "--frames 5 --seconds 1",
-                       "--seed 1x"};
+                       "--seed 1x",
+                       "--size 100",
+                       "--size 0x10",
+                       "--input /nonexistent/input.txt"};
   for (const char* args : bad) {
     RunResult run = Shoreline(args);
     EXPECT_EQ(run.exitCode, 2) << args;
-    EXPECT_NE(run.output.find("usage: shoreline"), std::string::npos) << args;
+    bool explained = run.output.find("usage: shoreline") != std::string::npos ||
+                     run.output.find("cannot read the input script") != std::string::npos;
+    EXPECT_TRUE(explained) << args << ": " << run.output;
   }
 }
 

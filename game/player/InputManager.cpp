@@ -1,0 +1,65 @@
+#include "game/player/InputManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/PointerRouter.h"
+
+using namespace engine;
+
+void InputManager::Fields(FieldVisitor& v) {
+  v.Field("_dragMin", _dragMin);
+  v.Field("_dragMax", _dragMax);
+  v.Field("_freeMove", _freeMove);
+  v.Field("_distanceSensitive", _distanceSensitive);
+  v.Field("_handleFollowSpeed", _handleFollowSpeed);
+}
+
+void InputManager::Awake() {
+  float shorter = static_cast<float>(std::min(Screen::width(), Screen::height()));
+  _maxDragRadius = _dragMax * shorter;
+  _minDragRadius = _dragMin * shorter;
+}
+
+namespace {
+// Over a widget for the pointer in general or for the first finger.
+bool OverWidget() {
+  if (IsPointerOverWidget(vec2(Input::mousePosition()))) return true;
+  return Input::touchCount() > 0 && IsPointerOverWidget(Input::GetTouch(0).position);
+}
+}  // namespace
+
+void InputManager::Update() {
+  if (Input::GetMouseButtonDown(0) && !OverWidget()) {
+    _isTouching = true;
+    OnTouchEvent.Raise(true);
+    centerPos_ = handlePos_ = Input::mousePosition();
+  }
+  if (!_isTouching) return;
+  if (Input::GetMouseButton(0)) Drag();
+  if (Input::GetMouseButtonUp(0)) {
+    isDragging_ = _isTouching = false;
+    OnTouchEvent.Raise(false);
+  }
+}
+
+void InputManager::Drag() {
+  handlePos_ = Input::mousePosition();
+  vec3 offset = handlePos_ - centerPos_;
+  if (glm::length(offset) > _maxDragRadius) offset = glm::normalize(offset) * _maxDragRadius;
+  float dist = glm::length(offset);
+  isDragging_ = isDragging_ || dist >= _minDragRadius;
+  if (!isDragging_) return;
+  if (_freeMove) {
+    float t = std::clamp(_handleFollowSpeed * Time::deltaTime(), 0.f, 1.f);
+    centerPos_ += ((handlePos_ - offset) - centerPos_) * t;
+  }
+  if (offset.x != 0 || offset.y != 0) {
+    vec3 v(offset.x, 0, offset.y);  // screen right is world +x, screen up is world +z
+    _worldDirection = glm::length(v) > 0.00001f ? glm::normalize(v) : vec3(0);
+  }
+  float power = _distanceSensitive && _maxDragRadius > 0 ? dist / _maxDragRadius : 1.f;
+  OnDragEvent.Raise(_worldDirection, power);
+}

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UIImage.h"
+#include "game/player/InputManager.h"
+#include "game/player/InputProvider.h"
+#include "game/player/PlayerTypes.h"
+#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TempAssets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+
+// Notes every touch and drag it hears, e.g. "touch 1", "drag 1,0,0 0.6".
+struct Listener : Component {
+  void OnTouch(bool began) { heard.push_back(std::string("touch ") + (began ? "1" : "0")); }
+  void OnDrag(vec3 d, float power) {
+    char line[80];
+    std::snprintf(line, sizeof line, "drag %g,%g,%g %.2f", d.x, d.y, d.z, power);
+    heard.push_back(line);
+  }
+  std::vector<std::string> heard;
+};
+
+// A 1000 × 2000 screen: a 20 px dead zone and a 100 px joystick radius.
+struct InputManagerTest : ::testing::Test {
+  InputManagerTest() {
+    Screen::SetSize(1000, 2000);
+    Input::SetSource(&state);
+  }
+  ~InputManagerTest() override { Input::SetSource(nullptr); }
+
+  InputManager& MakeInput(bool freeMove, float followSpeed = 10) {
+    GameObject& object = world.CreateObject("Input");
+    object.SetActive(false);
+    auto& input = object.AddComponent<InputManager>();
+    input._dragMin = 0.02f;
+    input._dragMax = 0.1f;
+    input._freeMove = freeMove;
+    input._distanceSensitive = true;
+    input._handleFollowSpeed = followSpeed;
+    object.SetActive(true);
+    input.OnTouchEvent.Add(listener, &Listener::OnTouch);
+    input.OnDragEvent.Add(listener, &Listener::OnDrag);
+    return input;
+  }
+  // One frame with these pointer events.
+  void Frame(std::initializer_list<InputEvent> events) {
+    for (const InputEvent& e : events) state.Apply(e);
+    state.BeginFrame();
+    world.Frame(kStep);
+  }
+  static InputEvent Down(float x, float y) { return {InputEvent::Type::ButtonDown, {x, y}}; }
+  static InputEvent Move(float x, float y) { return {InputEvent::Type::PointerMove, {x, y}}; }
+  static InputEvent Up() { return {InputEvent::Type::ButtonUp, {0, 0}, false}; }
+  std::vector<std::string> Heard() { return std::exchange(listener->heard, {}); }
+
+  InputState state;
+  World world;
+  Listener* listener = &world.CreateObject("Listener").AddComponent<Listener>();
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(InputManagerTest, ADragGivesAGroundDirectionAndAStrengthUntilRelease) {
+  InputManager& input = MakeInput(false);
+  Frame({Down(500, 500)});
+  Frame({Move(510, 500)});  // inside the dead zone
+  EXPECT_EQ(Heard(), (Lines{"touch 1"}));
+  EXPECT_FALSE(input.IsDragging());
+
+  Frame({Move(560, 500)});   // screen right is world +x
+  Frame({Move(500, 500)});   // back to the centre: the drag goes on, with no strength
+  Frame({Move(500, 400)});   // screen down is world -z
+  Frame({Move(500, 1500)});  // far beyond the radius: full strength, the centre stays
+  EXPECT_EQ(Heard(),
+            (Lines{"drag 1,0,0 0.60", "drag 1,0,0 0.00", "drag 0,0,-1 1.00", "drag 0,0,1 1.00"}));
+  EXPECT_EQ(input.CenterPos(), vec3(500, 500, 0));
+
+  Frame({Up()});
+  EXPECT_EQ(Heard(), (Lines{"touch 0"})) << "no drag on the frame of release";
+  EXPECT_FALSE(input.IsDragging());
+  Frame({});
+  EXPECT_EQ(Heard(), Lines{});
+}
+
+TEST_F(InputManagerTest, ATouchWithinTheDeadZoneOnlyStartsAndEnds) {
+  MakeInput(false);
+  Frame({Down(500, 500)});
+  Frame({Move(515, 500)});
+  Frame({Up()});
+  EXPECT_EQ(Heard(), (Lines{"touch 1", "touch 0"}));
+}
+
+TEST_F(InputManagerTest, WithFreeMoveTheCentreIsDrawnBehindTheFinger) {
+  InputManager& input = MakeInput(true, 1000);  // t reaches 1 in one frame
+  Frame({Down(500, 500)});
+  Frame({Move(500, 800)});
+  EXPECT_EQ(input.CenterPos(), vec3(500, 700, 0)) << "exactly the radius behind the finger";
+  EXPECT_EQ(Heard(), (Lines{"touch 1", "drag 0,0,1 1.00"}));
+}
+
+TEST_F(InputManagerTest, AFingerThatGoesDownOnAWidgetStartsNothing) {
+  MakeInput(false);
+  GameObject& hud = ui_test::MakeCanvas(world, "Hud");
+  ui_test::Widget(hud, "Button", vec2(0), vec2(0), vec2(0), vec2(200, 200))
+      .gameObject()
+      .AddComponent<UIImage>();
+  Frame({Down(100, 100)});
+  Frame({Move(400, 100)});
+  Frame({Up()});
+  EXPECT_EQ(Heard(), Lines{});
+}
+
+TEST(InputProviderTest, FindsTheScenesInputOrCopiesTheTemplateAndReplacesADestroyedOne) {
+  testing_support::TempAssets files;
+  RegisterPlayerTypes();
+  files.Write("templates/Input.json",
+              R"({"name": "Input", "components": [{"type": "InputManager"}]})");
+  files.Write("data/Provider.json", R"({"type": "InputProvider", "fields": {"_prefab": "Input"}})");
+  World world;  // templates are read while a world runs
+  auto* provider = Assets::Find<InputProvider>("Provider");
+  ASSERT_TRUE(provider);
+  auto& listener = world.CreateObject("Listener").AddComponent<Listener>();
+  provider->AddOnTouch(&listener, &Listener::OnTouch);
+  auto copies = world.FindObjectsOfType<InputManager>();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(&copies[0]->gameObject().scene(), &world.PersistentScene()) << "kept across loads";
+  EXPECT_EQ(copies[0]->OnTouchEvent.HandlerCount(), 1u);
+
+  world.Destroy(copies[0]->gameObject());
+  world.Frame(kStep);
+  auto& own = world.CreateObject("SceneInput").AddComponent<InputManager>();
+  provider->AddOnDrag(&listener, &Listener::OnDrag);
+  EXPECT_EQ(own.OnDragEvent.HandlerCount(), 1u) << "the scene's own input is found";
+  EXPECT_EQ(&own.gameObject().scene(), &world.ActiveScene()) << "and not moved";
+  EXPECT_EQ(world.FindObjectsOfType<InputManager>().size(), 1u);
+}
+
+}  // namespace
