@@ -12,6 +12,15 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +46,15 @@ void RegisterEngineTypes() {
   TypeRegistry::RegisterComponent<Button>("Button");
   TypeRegistry::RegisterComponent<AudioSource>("AudioSource");
   TypeRegistry::RegisterComponent<AudioListener>("AudioListener");
+  TypeRegistry::RegisterComponent<Camera>("Camera");
+  TypeRegistry::RegisterComponent<Light>("Light");
+  TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+  TypeRegistry::RegisterComponent<SpriteRenderer>("SpriteRenderer");
+  TypeRegistry::RegisterComponent<TextMesh>("TextMesh");
+  TypeRegistry::RegisterComponent<Outline>("Outline");
+  TypeRegistry::RegisterComponent<LineRenderer>("LineRenderer");
+  TypeRegistry::RegisterComponent<TrailRenderer>("TrailRenderer");
+  TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace engine

@@ -7,6 +7,20 @@
 
 namespace engine {
 
+void Camera::Fields(FieldVisitor& v) {
+  v.Field("fieldOfView", fieldOfView);
+  v.Field("nearClipPlane", nearClipPlane);
+  v.Field("farClipPlane", farClipPlane);
+  v.Field("orthographic", orthographic);
+  v.Field("orthographicSize", orthographicSize);
+  v.Field("clearColor", clearColor);
+  v.Field("clearColorBuffer", clearColorBuffer);
+  v.Field("depth", depth);
+  v.Field("cullingMask", cullingMask);
+  v.Field("fogStart", fogStart);
+  v.Field("fogEnd", fogEnd);
+}
+
 Camera* Camera::main() {
   Camera* best = nullptr;
   for (Camera* c : All())

@@ -9,6 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/data/Reflection.h"
 #include "engine/render/Listed.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ class Camera : public Listed<Camera> {
   uint32_t cullingMask = ~0u;    // layers this camera draws
   float fogStart = 40;           // fog begins this far away and is full at fogEnd
   float fogEnd = 160;
+
+  void Fields(FieldVisitor& v);
 
   // The camera the game looks through: the enabled one tagged "MainCamera" of the lowest
   // depth; none when no camera carries the tag.

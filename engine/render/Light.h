@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/data/Reflection.h"
 #include "engine/render/Listed.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ class Light : public Listed<Light> {
   Color ambientGround{0.36f, 0.33f, 0.3f, 1};  // and on faces turned down
   float shadowStrength = 0.35f;                // darkness of the round shadows, 0 to 1
   float shadowHeight = 0;                      // the height of the ground they fall on
+
+  void Fields(FieldVisitor& v);
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ class LineRenderer : public Listed<LineRenderer> {
   float width = 0.2f;
   Material material = Material::Colored({1, 1, 1, 1});
 
+  void Fields(FieldVisitor& v);
+
   int positionCount() const { return static_cast<int>(positions.size()); }
   void SetPositionCount(int count) { positions.resize(count > 0 ? size_t(count) : 0); }
   void SetPosition(int index, vec3 p) { positions.at(size_t(index)) = p; }

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+void Material::Fields(FieldVisitor& v) {
+  v.Field("shading", shading);
+  v.Field("color", color);
+  v.Field("texture", texture);
+}
+
 namespace {
 
 std::vector<Material> MakeLoadable() {

@@ -4,12 +4,14 @@
 // loadable material ("GlowLine") is copied by whoever uses it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 
@@ -19,6 +21,7 @@ enum class Shading : uint8_t {
   GlowLine,  // a bright band swept over the object's screen box: "_GlowTex" offset moves it,
              // "_ScreenBound" (min x, max x, min y, max y in viewport units) frames it
 };
+constexpr auto EnumNames(Shading) { return std::array{"Lit", "Unlit", "GlowLine"}; }
 
 class Material {
  public:
@@ -26,6 +29,9 @@ class Material {
   Shading shading = Shading::Lit;
   Color color;
   std::string texture;  // a pattern of the sprite atlas; empty: plain colour
+
+  // Files set the shading, colour and texture; the name and the properties are set in code.
+  void Fields(FieldVisitor& v);
 
   static Material Colored(Color color) {
     Material m;

@@ -5,6 +5,30 @@
 
 namespace engine {
 
+namespace {
+
+// The mesh as files name it: a misspelt name stops the load instead of drawing a cube.
+struct MeshName {
+  std::string& name;
+};
+
+void ReadFieldValue(const Json& in, MeshName& mesh) {
+  std::string name = fields::ReadString(in);
+  if (!MeshLibrary::Find(name)) throw FieldError("no mesh \"" + name + "\" in the mesh library");
+  mesh.name = std::move(name);
+}
+
+Json WriteFieldValue(const MeshName& mesh) { return mesh.name; }
+
+}  // namespace
+
+void MeshRenderer::Fields(FieldVisitor& v) {
+  MeshName name{mesh};
+  v.Field("mesh", name);
+  v.Field("materials", materials);
+  v.Field("castShadows", castShadows);
+}
+
 Material& MeshRenderer::material() {
   if (materials.empty()) materials.emplace_back();
   return materials.front();

@@ -19,6 +19,9 @@ class MeshRenderer : public Listed<MeshRenderer> {
   std::vector<Material> materials{Material{}};
   bool castShadows = false;  // a soft round shadow on the ground below it
 
+  // A mesh named in a file must be in the library when the file is read.
+  void Fields(FieldVisitor& v);
+
   // The first material; a renderer without materials gets a plain one.
   Material& material();
   // The world box around the mesh as the transform stands now.

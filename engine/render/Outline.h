@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/data/Reflection.h"
 #include "engine/render/Listed.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class Outline : public Listed<Outline> {
  public:
   float outlineWidth = 0;
   Color outlineColor{1, 0.88f, 0.3f, 1};
+
+  void Fields(FieldVisitor& v);
 };
 
 }  // namespace engine

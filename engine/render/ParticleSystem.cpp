@@ -7,6 +7,25 @@
 
 namespace engine {
 
+void ParticleSystem::Fields(FieldVisitor& v) {
+  v.Field("playOnAwake", playOnAwake);
+  v.Field("loop", loop);
+  v.Field("duration", duration);
+  v.Field("burst", burst);
+  v.Field("emissionRate", emissionRate);
+  v.Field("maxParticles", maxParticles);
+  v.Field("startLifetime", startLifetime);
+  v.Field("startSpeed", startSpeed);
+  v.Field("startSize", startSize);
+  v.Field("endSize", endSize);
+  v.Field("startColor", startColor);
+  v.Field("endColor", endColor);
+  v.Field("gravityModifier", gravityModifier);
+  v.Field("spreadAngle", spreadAngle);
+  v.Field("shapeRadius", shapeRadius);
+  v.Field("sprite", sprite);
+}
+
 namespace {
 
 constexpr float kGravity = 9.81f;

@@ -15,6 +15,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/data/Reflection.h"
 #include "engine/render/Listed.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ class ParticleSystem : public Listed<ParticleSystem> {
   float spreadAngle = 35;     // degrees around the object's up axis; 180 throws every way
   float shapeRadius = 0;      // particles start anywhere on a disc this wide around the object
   std::string sprite = "SoftCircle";
+
+  void Fields(FieldVisitor& v);
 
   struct Particle {
     vec3 position;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/data/Reflection.h"
 #include "engine/render/Listed.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ class SpriteRenderer : public Listed<SpriteRenderer> {
   std::string sprite = "Square";  // a name of the sprite atlas
   Color color;
   vec2 size{1, 1};
+
+  void Fields(FieldVisitor& v);
 };
 
 }  // namespace engine

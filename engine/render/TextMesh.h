@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/data/Reflection.h"
 #include "engine/render/Listed.h"
 #include "engine/render/Text.h"
 
@@ -16,6 +17,8 @@ class TextMesh : public Listed<TextMesh> {
   float characterSize = 0.3f;  // the height of a line, world units
   Color color;
   TextAnchor anchor = TextAnchor::MiddleCenter;
+
+  void Fields(FieldVisitor& v);
 };
 
 }  // namespace engine

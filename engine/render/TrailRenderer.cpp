@@ -5,6 +5,15 @@
 
 namespace engine {
 
+void TrailRenderer::Fields(FieldVisitor& v) {
+  v.Field("emitting", emitting);
+  v.Field("time", time);
+  v.Field("startWidth", startWidth);
+  v.Field("endWidth", endWidth);
+  v.Field("minVertexDistance", minVertexDistance);
+  v.Field("color", color);
+}
+
 void TrailRenderer::OnEnable() {
   Listed::OnEnable();
   Clear();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/data/Reflection.h"
 #include "engine/render/Listed.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ class TrailRenderer : public Listed<TrailRenderer> {
   float endWidth = 0.05f;   // at the oldest point
   float minVertexDistance = 0.15f;
   Color color{1, 1, 1, 0.7f};
+
+  void Fields(FieldVisitor& v);
 
   void Clear() { count_ = 0; }
   int positionCount() const { return count_; }

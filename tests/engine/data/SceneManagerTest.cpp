@@ -12,6 +12,11 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -156,7 +161,33 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
         "playAutomatically": false}},
       {"type": "AudioSource", "fields": {"clip": "Bell", "volume": 0.25, "mute": true,
         "loop": true, "playOnAwake": false}},
-      {"type": "AudioListener", "fields": {}}]}
+      {"type": "AudioListener", "fields": {}}]},
+    {"name": "Eye", "components": [
+      {"type": "Camera", "fields": {"fieldOfView": 50, "nearClipPlane": 0.5, "farClipPlane": 80,
+        "orthographic": true, "orthographicSize": 7, "clearColor": [0.5, 0.7, 0.9, 1],
+        "clearColorBuffer": false, "depth": 2, "cullingMask": 5, "fogStart": 12, "fogEnd": 30}},
+      {"type": "Light", "fields": {"color": [1, 0.9, 0.8, 1], "intensity": 0.8,
+        "ambientSky": [0.4, 0.5, 0.6, 1], "ambientGround": [0.3, 0.3, 0.2, 1],
+        "shadowStrength": 0.5, "shadowHeight": 0.25}}]},
+    {"name": "Kiosk", "components": [
+      {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "materials": [
+        {"shading": "Unlit", "color": [0.9, 0.3, 0.25, 1], "texture": ""},
+        {"shading": "Lit", "color": [1, 1, 1, 0.5], "texture": "Ring"}], "castShadows": true}},
+      {"type": "Outline", "fields": {"outlineWidth": 3, "outlineColor": [1, 1, 1, 1]}},
+      {"type": "LineRenderer", "fields": {"positions": [[0, 0, 0], [1, 0, 2], [3, 0, 2]],
+        "useWorldSpace": false, "width": 0.5,
+        "material": {"shading": "Lit", "color": [1, 1, 1, 1], "texture": "Chevron"}}},
+      {"type": "TrailRenderer", "fields": {"emitting": false, "time": 1, "startWidth": 0.5,
+        "endWidth": 0.1, "minVertexDistance": 0.2, "color": [1, 0, 0, 0.5]}},
+      {"type": "ParticleSystem", "fields": {"playOnAwake": false, "loop": true, "duration": 2,
+        "burst": 4, "emissionRate": 10, "maxParticles": 50, "startLifetime": 1, "startSpeed": 2,
+        "startSize": 0.5, "endSize": 0, "startColor": [1, 1, 0, 1], "endColor": [1, 0, 0, 0],
+        "gravityModifier": 0.5, "spreadAngle": 90, "shapeRadius": 1, "sprite": "Circle"}}],
+     "children": [{"name": "Sign", "components": [
+      {"type": "TextMesh", "fields": {"text": "Grill", "characterSize": 0.5,
+        "color": [0, 0, 0, 1], "anchor": "UpperLeft"}},
+      {"type": "SpriteRenderer", "fields": {"sprite": "Ring", "color": [1, 1, 1, 0.5],
+        "size": [2, 1]}}]}]}
   ])");
   assets.Write("scenes/Shop.json", Json{{"objects", objects}}.dump());
   ASSERT_TRUE(scenes.LoadScene("Shop")) << testing::PrintToString(assets.TakeLog());
@@ -186,6 +217,19 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
   auto* source = animator->GetComponent<AudioSource>();
   EXPECT_EQ(source->clip, bell);
   EXPECT_TRUE(source->mute);
+  auto* camera = world.FindObjectOfType<Camera>();
+  EXPECT_EQ(camera->fieldOfView, 50);
+  EXPECT_EQ(camera->cullingMask, 5u);
+  EXPECT_EQ(camera->clearColor, (Color{0.5f, 0.7f, 0.9f, 1}));
+  EXPECT_EQ(world.FindObjectOfType<Light>()->shadowHeight, 0.25f);
+  auto* kiosk = world.FindObjectOfType<MeshRenderer>();
+  EXPECT_EQ(kiosk->meshId(), *MeshLibrary::Find("Cylinder"));
+  ASSERT_EQ(kiosk->materials.size(), 2u);
+  EXPECT_EQ(kiosk->materials[0].shading, Shading::Unlit);
+  EXPECT_EQ(kiosk->materials[1].texture, "Ring");
+  EXPECT_EQ(kiosk->materials[1].color.a, 0.5f);
+  EXPECT_EQ(kiosk->GetComponent<LineRenderer>()->positions[2], vec3(3, 0, 2));
+  EXPECT_EQ(world.FindObjectOfType<TextMesh>()->anchor, TextAnchor::UpperLeft);
   EXPECT_EQ(assets.TakeLog(), Lines{});
 
   Json dump = DumpScenes(world);
@@ -270,6 +314,12 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
        "scenes/Bad.json", "Dock: AudioSource.clip: no sound \"Whistle\" ("},
       {R"({"name": "Dock", "components": [{"type": "UIText", "fields": {"alignment": "Centre"}}]})",
        "scenes/Bad.json", "Dock: UIText.alignment: unknown value \"Centre\" (one of UpperLeft, "},
+      {R"({"name": "Dock", "components": [{"type": "MeshRenderer", "fields": {"mesh": "Crate"}}]})",
+       "scenes/Bad.json", "Dock: MeshRenderer.mesh: no mesh \"Crate\" in the mesh library"},
+      {R"({"name": "Dock", "components": [{"type": "MeshRenderer", "fields": {"materials":
+         [{"shading": "Glossy"}]}}]})",
+       "scenes/Bad.json",
+       "Dock: MeshRenderer.materials[0].shading: unknown value \"Glossy\" (one of Lit, Unlit, "},
   };
   assets.Write("data/Memo.json", R"({"type": "Note"})");
   assets.Write("data/Broken.json", R"({"type": "Tuning", "fields": {"speed": true}})");
