@@ -41,7 +41,7 @@ const char* CommandLine::Usage() {
          "  --save DIR          keep the saved game in DIR instead of the user's data folder\n"
          "  --log FILE          write the diagnostic log to FILE instead of stderr\n"
          "  --scene NAME|FILE   start in this scene: a name under assets/scenes, or a .json file\n"
-         "                      (default Harbour)\n"
+         "                      (default: Showroom in a window, the Harbour demo headless)\n"
          "  --dump-scene FILE   at the end of the run, write every object and component as JSON\n"
          "  --dump-prefs FILE   at the end of the run, write the saved preferences as JSON\n"
          "  --input FILE        scripted pointer and keys, one event a line:\n"

@@ -15,7 +15,7 @@ struct CommandLine {
   uint64_t seed = 1;
   std::string saveFolder;  // empty: the user's data folder
   std::string logFile;
-  std::string scene = "Harbour";  // a scene name, or a path to a scene file
+  std::string scene;  // a scene name or a path to a scene file; empty: the default of the run
   std::string dumpScene;          // empty: no dump
   std::string dumpPrefs;
   std::string inputScript;    // scripted pointer and keys

@@ -75,7 +75,9 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script) {
     InputSystem input(world);
     if (script) input.SetScript(std::move(*script));
     SceneManager scenes(world);
-    if (!scenes.LoadScene(options.scene)) return 1;
+    // Until the restaurant exists: the lit showroom to look at, the harbour demo to read.
+    std::string scene = !options.scene.empty() ? options.scene : windowed ? "Showroom" : "Harbour";
+    if (!scenes.LoadScene(scene)) return 1;
     if (windowed) {
       ok = RunInWindow(world, options) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";

@@ -110,6 +110,29 @@ TEST_F(HeadlessRunTest, AWalkingCapsuleEntersAndLeavesATriggerVolume) {
   }
 }
 
+// The showroom's capsule rides on the touch-drag joystick: a scripted drag to the right moves it
+// along world +x while the finger is held, and it stops when the touch ends.
+TEST_F(HeadlessRunTest, AScriptedDragRidesTheShowroomCapsule) {
+  std::filesystem::create_directories(save);
+  std::filesystem::path script = save / "drag.txt", scene = save / "scene.json";
+  std::ofstream(script) << "frame 10 down 360 400\n"
+                           "frame 11 move 460 400\n"
+                           "frame 70 up\n"
+                           "frame 100 quit\n";
+  RunResult run = Shoreline("--headless --scene Showroom --frames 300 --save " + save.string() +
+                            " --input " + script.string() + " --dump-scene " + scene.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("ran 100 frames"), std::string::npos) << "the script quits";
+  auto dump = nlohmann::json::parse(std::ifstream(scene));
+  for (auto& s : dump["scenes"])
+    for (auto& o : s["objects"]) {
+      if (o["path"] != "Player") continue;
+      // 59 frames of full-strength drag at Speed 5: about 4.9 units to the right.
+      EXPECT_NEAR(o["worldPosition"][0].get<double>(), 59 * 5.0 / 60, 0.2) << o.dump();
+      EXPECT_NEAR(o["worldPosition"][2].get<double>(), -3.0, 1e-4) << o.dump();
+    }
+}
+
 TEST_F(HeadlessRunTest, ABadSceneEndsTheRunWithOneMessageAndAFailure) {
   std::filesystem::create_directories(save);
   std::filesystem::path bad = save / "Bad.json";
