@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/core/AudioTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/demo/DemoTypes.h"
 #include "game/inventory/InventoryTypes.h"
@@ -7,6 +8,7 @@
 
 void RegisterGameTypes() {
   RegisterCoreTypes();
+  RegisterAudioTypes();
   RegisterInventoryTypes();
   RegisterPlayerTypes();
   RegisterDemoTypes();

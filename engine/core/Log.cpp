@@ -26,6 +26,10 @@ void Log(std::string_view line) {
   std::fflush(out);
 }
 
+void Trace(std::string_view line) {
+  if (g_capture || g_file) Log(line);
+}
+
 bool LogSink::ToFile(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
   if (!f) return false;

@@ -10,6 +10,9 @@ namespace engine {
 
 // Writes one line to the current sink (stderr unless redirected).
 void Log(std::string_view line);
+// A line written every frame: to the log file or a test's capture, never to the terminal,
+// where it would drown everything else.
+void Trace(std::string_view line);
 
 class LogSink {
  public:

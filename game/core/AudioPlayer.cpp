@@ -1,0 +1,42 @@
+#include "game/core/AudioPlayer.h"
+
+#include "engine/prefs/Prefs.h"
+
+using engine::Prefs;
+
+namespace {
+constexpr const char* kMuteKey = "AudioPlayer";
+}
+
+void AudioPlayer::Fields(engine::FieldVisitor& v) { v.Field("audioSource", audioSource); }
+
+engine::AudioSource* AudioPlayer::LiveSource() {
+  return Instance ? Instance->audioSource.Get() : nullptr;
+}
+
+void AudioPlayer::Play(std::shared_ptr<const engine::AudioClip> clip) {
+  if (engine::AudioSource* source = LiveSource()) source->PlayOneShot(std::move(clip));
+}
+
+void AudioPlayer::Stop() {
+  if (engine::AudioSource* source = LiveSource()) source->Stop();
+}
+
+// Anything but 1 (a missing key included) reads as sound on.
+bool AudioPlayer::SettingMute() const { return Prefs::GetInt(kMuteKey, 0) == 1; }
+
+void AudioPlayer::SetSettingMute(bool muted) { Prefs::SetInt(kMuteKey, muted ? 1 : 0); }
+
+void AudioPlayer::ChangeMute() {
+  SetSettingMute(!SettingMute());
+  if (audioSource) audioSource->mute = SettingMute();
+}
+
+void AudioPlayer::Awake() {
+  if (audioSource) audioSource->mute = SettingMute();
+  Instance = this;
+}
+
+void AudioPlayer::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+// Runs `write` with stderr sent to a file, and gives what reached it.
+template <class F>
+std::string Stderr(F write) {
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("shoreline-stderr-" + std::to_string(::getpid()));
+  std::fflush(stderr);
+  int saved = ::dup(2);
+  std::FILE* sink = std::fopen(file.c_str(), "w");
+  ::dup2(::fileno(sink), 2);
+  write();
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::fclose(sink);
+  std::string text = ReadAll(file);
+  std::filesystem::remove(file);
+  return text;
+}
+
+TEST(LogTest, LinesGoToTheTerminalButPerFrameTracesOnlyToAFileOrACapture) {
+  EXPECT_EQ(Stderr([] {
+              Log("PREFS: a line");
+              Trace("sfx pool: 3 free sources");
+            }),
+            "PREFS: a line\n");
+
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("shoreline-log-" + std::to_string(::getpid()));
+  ASSERT_TRUE(LogSink::ToFile(file.string()));
+  Log("one");
+  Trace("two");
+  LogSink::ToStderr();
+  EXPECT_EQ(ReadAll(file), "one\ntwo\n");
+  std::filesystem::remove(file);
+
+  std::vector<std::string> captured;
+  {
+    LogSink::Scoped capture([&](std::string_view line) { captured.emplace_back(line); });
+    Trace("three");
+  }
+  EXPECT_EQ(captured, std::vector<std::string>{"three"});
+}
+
+}  // namespace
