@@ -20,6 +20,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
 
@@ -50,6 +51,16 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
   return ran;
 }
 
+// The sound card in a window run; a silent device (which still keeps time) headless or when
+// there is no card to play on.
+std::unique_ptr<AudioDevice> OpenAudio(bool windowed) {
+  if (!windowed) return std::make_unique<SilentDevice>();
+  std::string error;
+  if (auto device = SdlAudioDevice::Open(error)) return device;
+  Log("shoreline: no sound device (" + error + "); playing silently");
+  return std::make_unique<SilentDevice>();
+}
+
 int RunInWindow(World& world, const CommandLine& options) {
   WindowOptions window;
   window.width = options.width;
@@ -71,7 +82,7 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script) {
   {
     World world;  // first: the systems below leave it before it ends
     Physics physics(world);
-    AudioMixer audio(world);
+    AudioMixer audio(world, OpenAudio(windowed));
     InputSystem input(world);
     if (script) input.SetScript(std::move(*script));
     SceneManager scenes(world);
