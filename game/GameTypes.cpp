@@ -1,15 +1,19 @@
 #include "game/GameTypes.h"
 
+#include "game/catching/CatchingTypes.h"
 #include "game/core/AudioTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/demo/DemoTypes.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/ui/UITypes.h"
 
 void RegisterGameTypes() {
   RegisterCoreTypes();
   RegisterAudioTypes();
   RegisterInventoryTypes();
   RegisterPlayerTypes();
+  RegisterCatchingTypes();
   RegisterDemoTypes();
+  RegisterUITypes();
 }

@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ void RegisterEngineTypes() {
   TypeRegistry::RegisterComponent<RectTransform>("RectTransform");
   TypeRegistry::RegisterComponent<UIImage>("UIImage");
   TypeRegistry::RegisterComponent<UIText>("UIText");
+  TypeRegistry::RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
   TypeRegistry::RegisterComponent<Button>("Button");
   TypeRegistry::RegisterComponent<AudioSource>("AudioSource");
   TypeRegistry::RegisterComponent<AudioListener>("AudioListener");

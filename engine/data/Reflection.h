@@ -10,8 +10,9 @@
 //
 // Field kinds: bool, int, uint32_t (bit masks), float, std::string, vec2, vec3, quat (Euler degrees in files), Color,
 // enumerations, Ref<GameObject>, Ref<T> of a component type or an interface, pointers to data
-// assets, `const Template*`, std::vector of any of these, and records: structs with their own
-// Fields (Curve is one). An enumeration names its values 0, 1, 2, ... next to its declaration:
+// assets, ObjectRef (an object or a data asset), `const Template*`, std::vector of any of these,
+// and records: structs with their own Fields (Curve is one). An enumeration names its values
+// 0, 1, 2, ... next to its declaration:
 //
 //   enum class Mood { Calm, Fleeing };
 //   constexpr auto EnumNames(Mood) { return std::array{"Calm", "Fleeing"}; }
@@ -47,6 +48,7 @@ using Json = nlohmann::ordered_json;
 
 class Component;
 class GameObject;
+class ObjectRef;
 struct Template;
 
 // A problem with one value; each level on the way out puts its field name in front, so the
@@ -180,6 +182,10 @@ DataAsset* ReadAsset(const Json& in);
 // "data asset \"X\" is a Cash, not a MoneyRecource"
 std::string WrongAssetType(const DataAsset& asset, const std::type_info& wanted);
 const Template* ReadTemplate(const Json& in);
+// An ObjectRef (ObjectRef.h): {"object": path}, {"asset": name} or null.
+ObjectRef ReadObjectRef(const Json& in, ReadContext& context);
+Json WriteObjectRef(const ObjectRef& value, WriteContext& context);
+DataAsset* AssetOf(const ObjectRef& value);
 
 // Floats are written in the shortest form that reads back to the same float.
 Json WriteFloat(float value);
@@ -267,6 +273,8 @@ void ReadValue(const Json& in, T& value, ReadContext& context) {
     if (asset && !value) throw FieldError(WrongAssetType(*asset, typeid(std::remove_pointer_t<T>)));
   } else if constexpr (std::is_same_v<T, const Template*>) {
     value = ReadTemplate(in);
+  } else if constexpr (std::is_same_v<T, ObjectRef>) {
+    value = ReadObjectRef(in, context);
   } else if constexpr (IsList<T>::value) {
     const Json& items = ReadList(in);
     value.resize(items.size());
@@ -319,6 +327,8 @@ Json WriteValue(T& value, WriteContext& context) {
     return value ? Json(value->name()) : Json(nullptr);
   } else if constexpr (std::is_same_v<T, const Template*>) {
     return WriteTemplate(value);
+  } else if constexpr (std::is_same_v<T, ObjectRef>) {
+    return WriteObjectRef(value, context);
   } else if constexpr (IsList<T>::value) {
     Json items = Json::array();
     for (auto& item : value) items.push_back(WriteValue(item, context));
@@ -343,6 +353,8 @@ const FieldType& FieldTypeOf() {
                                   [](void* value) -> DataAsset* {
                                     if constexpr (fields::AssetPointer<T>)
                                       return *static_cast<T*>(value);
+                                    else if constexpr (std::is_same_v<T, ObjectRef>)
+                                      return fields::AssetOf(*static_cast<T*>(value));
                                     else
                                       return nullptr;
                                   }};

@@ -49,9 +49,9 @@ ComponentType& TypeRegistry::Add(const std::type_info& type, ComponentType entry
   return Insert(t.components, t.componentsByType, type, std::move(entry));
 }
 
-void TypeRegistry::Add(const std::type_info& type, AssetType entry) {
+AssetType& TypeRegistry::Add(const std::type_info& type, AssetType entry) {
   Tables& t = tables();
-  Insert(t.assets, t.assetsByType, type, std::move(entry));
+  return Insert(t.assets, t.assetsByType, type, std::move(entry));
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::string_view name) {
@@ -82,10 +82,13 @@ const std::string* TypeRegistry::NameOf(const std::type_info& type) {
   return nullptr;
 }
 
-bool CallMethod(Component& target, std::string_view method, const MethodArgument& argument) {
-  const ComponentType* type = TypeRegistry::TypeOf(target);
+namespace {
+
+template <class Receiver, class Type>
+bool CallNamed(Receiver& target, const Type* type, std::string_view method,
+               const MethodArgument& argument) {
   if (!type) return false;
-  for (const NamedMethod& m : type->methods) {
+  for (const auto& m : type->methods) {
     if (m.name != method) continue;
     if (m.argument == argument.index()) {
       m.call(target, argument);
@@ -98,6 +101,16 @@ bool CallMethod(Component& target, std::string_view method, const MethodArgument
     return false;
   }
   return false;
+}
+
+}  // namespace
+
+bool CallMethod(Component& target, std::string_view method, const MethodArgument& argument) {
+  return CallNamed(target, TypeRegistry::TypeOf(target), method, argument);
+}
+
+bool CallMethod(DataAsset& target, std::string_view method, const MethodArgument& argument) {
+  return CallNamed(target, TypeRegistry::TypeOf(target), method, argument);
 }
 
 namespace {

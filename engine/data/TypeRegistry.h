@@ -23,11 +23,14 @@ namespace engine {
 // The argument a named method is called with: none, a whole number, a number or a text.
 using MethodArgument = std::variant<std::monostate, int, float, std::string>;
 
-struct NamedMethod {
+// A method that data calls by name on a component or a data asset (the Receiver).
+template <class Receiver>
+struct NamedMethodOf {
   std::string name;
   size_t argument = 0;  // the MethodArgument alternative it takes
-  std::function<void(Component&, const MethodArgument&)> call;
+  std::function<void(Receiver&, const MethodArgument&)> call;
 };
+using NamedMethod = NamedMethodOf<Component>;
 
 struct ComponentType {
   std::string name;
@@ -40,6 +43,7 @@ struct AssetType {
   std::string name;
   std::unique_ptr<DataAsset> (*create)();
   void (*fields)(DataAsset&, FieldVisitor&);
+  std::vector<NamedMethodOf<DataAsset>> methods;
 };
 
 template <class T>
@@ -47,16 +51,20 @@ void VisitFields(T& object, FieldVisitor& v) {
   if constexpr (fields::Record<T>) object.Fields(v);
 }
 
-// Adds the named methods of one component type. Methods of base classes are listed by the type
-// too (`&Base::Method` serves).
-template <class T>
+// Adds the named methods of one component or data-asset type. Methods of base classes are
+// listed by the type too (`&Base::Method` serves); a static function without arguments serves as
+// well, called whichever object of the type the data names.
+template <class T, class Receiver = Component>
 class MethodBinder {
  public:
-  explicit MethodBinder(ComponentType& type) : type_(type) {}
+  explicit MethodBinder(std::vector<NamedMethodOf<Receiver>>& methods) : methods_(methods) {}
 
   MethodBinder& Method(std::string name, void (T::*method)()) {
     return Add(std::move(name), 0,
-               [method](Component& c, const MethodArgument&) { (static_cast<T&>(c).*method)(); });
+               [method](Receiver& c, const MethodArgument&) { (static_cast<T&>(c).*method)(); });
+  }
+  MethodBinder& Method(std::string name, void (*function)()) {
+    return Add(std::move(name), 0, [function](Receiver&, const MethodArgument&) { function(); });
   }
   template <class A>
   MethodBinder& Method(std::string name, void (T::*method)(A)) {
@@ -65,20 +73,20 @@ class MethodBinder {
                       std::is_same_v<Arg, std::string> || std::is_same_v<Arg, std::string_view>,
                   "a named method takes nothing, an int, a float or a string");
     constexpr size_t index = std::is_same_v<Arg, int> ? 1 : std::is_same_v<Arg, float> ? 2 : 3;
-    return Add(std::move(name), index, [method](Component& c, const MethodArgument& a) {
+    return Add(std::move(name), index, [method](Receiver& c, const MethodArgument& a) {
       (static_cast<T&>(c).*method)(std::get<index>(a));
     });
   }
 
  private:
   MethodBinder& Add(std::string name, size_t argument,
-                    std::function<void(Component&, const MethodArgument&)> call) {
-    std::erase_if(type_.methods, [&](const NamedMethod& m) { return m.name == name; });
-    type_.methods.push_back({std::move(name), argument, std::move(call)});
+                    std::function<void(Receiver&, const MethodArgument&)> call) {
+    std::erase_if(methods_, [&](const auto& m) { return m.name == name; });
+    methods_.push_back({std::move(name), argument, std::move(call)});
     return *this;
   }
 
-  ComponentType& type_;
+  std::vector<NamedMethodOf<Receiver>>& methods_;
 };
 
 class TypeRegistry {
@@ -92,15 +100,19 @@ class TypeRegistry {
             ComponentType{std::move(name),
                           [](GameObject& o) -> Component& { return o.AddComponent<T>(); },
                           [](Component& c, FieldVisitor& v) { VisitFields(static_cast<T&>(c), v); },
-                          {}}));
+                          {}})
+            .methods);
   }
   template <class T>
-  static void RegisterAsset(std::string name) {
+  static MethodBinder<T, DataAsset> RegisterAsset(std::string name) {
     static_assert(std::is_base_of_v<DataAsset, T> && std::is_default_constructible_v<T>);
-    Add(typeid(T),
-        AssetType{std::move(name),
-                  []() -> std::unique_ptr<DataAsset> { return std::make_unique<T>(); },
-                  [](DataAsset& a, FieldVisitor& v) { VisitFields(static_cast<T&>(a), v); }});
+    return MethodBinder<T, DataAsset>(
+        Add(typeid(T),
+            AssetType{std::move(name),
+                      []() -> std::unique_ptr<DataAsset> { return std::make_unique<T>(); },
+                      [](DataAsset& a, FieldVisitor& v) { VisitFields(static_cast<T&>(a), v); },
+                      {}})
+            .methods);
   }
 
   static const ComponentType* FindComponent(std::string_view name);
@@ -112,12 +124,13 @@ class TypeRegistry {
 
  private:
   static ComponentType& Add(const std::type_info& type, ComponentType entry);
-  static void Add(const std::type_info& type, AssetType entry);
+  static AssetType& Add(const std::type_info& type, AssetType entry);
 };
 
 // Calls the named method of the component's type. False when the type has no method of that
 // name or the argument does not fit it (a whole number serves a method that takes a float).
 bool CallMethod(Component& target, std::string_view method, const MethodArgument& argument = {});
+bool CallMethod(DataAsset& target, std::string_view method, const MethodArgument& argument = {});
 
 // The data assets that the component's own fields point at, in declaration order (lists are
 // not searched).

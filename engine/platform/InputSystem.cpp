@@ -35,6 +35,8 @@ void InputSystem::ReadInput() {
     }
   }
   state_.BeginFrame();
+  if (state_.ButtonDown(0)) pointer_.PointerDown(state_.pointerPosition());
+  if (state_.ButtonUp(0)) pointer_.PointerUp(state_.pointerPosition());
 }
 
 void InputSystem::EndFrame() {

@@ -1,6 +1,7 @@
 // Brings input into the world's frame: at step 2 it makes the events pushed since the frame
 // before (from a window) and the scripted events now due this frame's input, which Input
-// reads. Pause, resume and quit reach the world between frames: those of a script at the end
+// reads, and hands the primary pointer's press and release to the interface, so buttons click
+// before the game's Update. Pause, resume and quit reach the world between frames: those of a script at the end
 // of their frame, those of a window (pushed between frames) at once.
 //
 // Input reads the latest input system made; make and end them in nested order.
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/ScriptedInput.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
@@ -42,6 +44,7 @@ class InputSystem final : public WorldSystem {
   InputSystem* previous_;
   World& world_;
   InputState state_;
+  PointerRouter pointer_;
   std::optional<ScriptedInput> script_;
   std::vector<ScriptedInput::Step::Kind> appEvents_;  // the script's, waiting for the frame end
   bool paused_ = false;

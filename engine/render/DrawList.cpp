@@ -1,8 +1,10 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -29,7 +31,13 @@ bool OnLayer(const Component& c, uint32_t mask) {
   int layer = c.gameObject().layer();
   return layer >= 0 && layer < 32 && (mask >> layer & 1u);
 }
-size_t Key(MeshId mesh, Shading shading) { return size_t(mesh) * 2 + (shading == Shading::Unlit); }
+// The shadings drawn in opaque batches (a glow line is drawn over its object apart).
+constexpr Shading kBatchShadings[] = {Shading::Lit, Shading::Unlit, Shading::Water};
+constexpr size_t kBatchShadingCount = std::size(kBatchShadings);
+size_t Key(MeshId mesh, Shading shading) {
+  size_t index = shading == Shading::Unlit ? 1 : shading == Shading::Water ? 2 : 0;
+  return size_t(mesh) * kBatchShadingCount + index;
+}
 
 // Two triangles through four corners given in order around the quad.
 void PushQuad(std::vector<EffectVertex>& out, const EffectVertex (&c)[4]) {
@@ -67,6 +75,27 @@ struct Frustum {
   }
 };
 
+// The light's box: `distance` around the point the camera looks at on the ground (or ahead of
+// it when it looks up), reaching far toward the sun for tall casters.
+ShadowView ShadowFor(const CameraView& camera, vec3 direction, float ground, float distance) {
+  vec3 focus = camera.position + camera.forward * distance * 0.5f;
+  if (camera.forward.y < -0.05f)
+    focus = camera.position + camera.forward * ((ground - camera.position.y) / camera.forward.y);
+  vec3 f = glm::normalize(direction);
+  vec3 r = glm::normalize(glm::cross(std::abs(f.y) > 0.99f ? vec3(0, 0, 1) : vec3(0, 1, 0), f));
+  vec3 u = glm::cross(f, r);
+  const float texel = 2 * distance / float(kShadowMapSize);
+  for (vec3 axis : {r, u}) {
+    float at = glm::dot(focus, axis);
+    focus += axis * (std::round(at / texel) * texel - at);
+  }
+  const float depth = distance * 3;
+  glm::mat4 rows(vec4(r / distance, -glm::dot(focus, r) / distance),
+                 vec4(u / distance, -glm::dot(focus, u) / distance),
+                 vec4(f / depth, -glm::dot(focus, f) / depth), vec4(0, 0, 0, 1));
+  return {glm::transpose(rows), true};
+}
+
 }  // namespace
 
 AtlasRect DrawListBuilder::SpriteOr(std::string_view name) const {
@@ -93,11 +122,16 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
                  camera.clearColorBuffer,
                  camera.fogStart,
                  camera.fogEnd};
+  list.time = Time::time();
   list.light = Lighting{glm::normalize(vec3(0.3f, -1, 0.5f)), vec3(0.9f), vec3(0.6f), vec3(0.4f)};
+  list.shadow = ShadowView{};
   if (!Light::All().empty()) {
     const Light& sun = *Light::All().front();
     list.light = {sun.transform().Forward(), Rgb(sun.color) * sun.intensity, Rgb(sun.ambientSky),
                   Rgb(sun.ambientGround)};
+    if (sun.shadowDistance > 0)
+      list.shadow =
+          ShadowFor(list.camera, list.light.direction, sun.shadowHeight, sun.shadowDistance);
   }
 
   CollectMeshes(camera, list);
@@ -113,7 +147,7 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
   Frustum frustum(list.camera.viewProjection);
   const vec3 eye = list.camera.position, forward = list.camera.forward;
   // Counting sort by (mesh, shading): count, then give each key its range, then fill.
-  batchStart_.assign(MeshLibrary::count() * 2 + 1, 0);
+  batchStart_.assign(MeshLibrary::count() * kBatchShadingCount + 1, 0);
   visible_.clear();
   for (const MeshRenderer* r : MeshRenderer::All()) {
     if (!OnLayer(*r, camera.cullingMask)) continue;
@@ -134,8 +168,9 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
     uint32_t count = batchStart_[k];
     batchStart_[k] += batchStart_[k - 1];
     if (count)
-      list.opaque.push_back({MeshId((k - 1) / 2), (k - 1) % 2 ? Shading::Unlit : Shading::Lit,
-                             batchStart_[k - 1], count});
+      list.opaque.push_back({MeshId((k - 1) / kBatchShadingCount),
+                             kBatchShadings[(k - 1) % kBatchShadingCount], batchStart_[k - 1],
+                             count});
   }
   list.instances.resize(batchStart_.back());
   for (const Visible& v : visible_) {
@@ -282,6 +317,26 @@ void DrawListBuilder::EmitEffect(const Sorted& item, DrawList& list) {
   }
 }
 
+namespace {
+
+// Nine quads: the sprite's quarters in the corners, `corner` wide and high, the middle of the
+// sprite stretched along the edges and over the centre.
+void PushSliced(const Rect& r, float corner, const AtlasRect& sprite, vec4 color,
+                std::vector<EffectVertex>& out, const auto& place) {
+  const float xs[] = {r.min.x, r.min.x + corner, r.max.x - corner, r.max.x};
+  const float ys[] = {r.min.y, r.min.y + corner, r.max.y - corner, r.max.y};
+  const float uvs[] = {0, 0.5f, 0.5f, 1};
+  auto at = [&](int i, int j) {
+    return Corner(place(vec2(xs[i], ys[j])), {uvs[i], uvs[j]}, sprite, color);
+  };
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+        PushQuad(out, {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+}
+
+}  // namespace
+
 void DrawListBuilder::EmitCanvas(Canvas& canvas, std::vector<EffectVertex>& out,
                                  const auto& place) {
   canvas.Layout();
@@ -311,6 +366,11 @@ void DrawListBuilder::EmitGraphic(const Graphic& graphic, float unitsToRect,
   auto corner = [&](vec2 p) {  // a point of the rectangle, with the sprite's place under it
     return Corner(place(p), (p - r.min) / r.size(), sprite, color);
   };
+  if (image->type == ImageType::Sliced) {
+    PushSliced(r, std::min({image->sliceSize * unitsToRect, r.size().x / 2, r.size().y / 2}),
+               sprite, color, out, place);
+    return;
+  }
   UIImage::Sector sector = image->FilledSector();
   if (std::abs(sector.sweepDegrees) >= 360) {
     Rect shown = image->FilledRect();

@@ -70,9 +70,20 @@ struct Lighting {
   vec3 ambientSky{0.5f}, ambientGround{0.5f};
 };
 
+// The sun's view for cast shadows: a square around the view's centre, in whole texels of the
+// shadow map so that edges hold still while the camera moves.
+inline constexpr int kShadowMapSize = 2048;
+struct ShadowView {
+  glm::mat4 viewProjection{
+      1};  // world to the map: x, y and depth in -1..1, depth away from the sun
+  bool enabled = false;
+};
+
 struct DrawList {
   CameraView camera;
   Lighting light;
+  ShadowView shadow;
+  float time = 0;  // game time in seconds, which moves the water
   std::vector<MeshInstance> instances;
   std::vector<MeshBatch> opaque;
   std::vector<MeshBatch> transparent;  // farthest first

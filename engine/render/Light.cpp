@@ -9,6 +9,7 @@ void Light::Fields(FieldVisitor& v) {
   v.Field("ambientGround", ambientGround);
   v.Field("shadowStrength", shadowStrength);
   v.Field("shadowHeight", shadowHeight);
+  v.Field("shadowDistance", shadowDistance);
 }
 
 }  // namespace engine

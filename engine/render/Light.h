@@ -16,6 +16,9 @@ class Light : public Listed<Light> {
   Color ambientGround{0.36f, 0.33f, 0.3f, 1};  // and on faces turned down
   float shadowStrength = 0.35f;                // darkness of the round shadows, 0 to 1
   float shadowHeight = 0;                      // the height of the ground they fall on
+  // Above 0, every opaque mesh casts a soft-edged shadow on what lies within this distance of
+  // the point the camera looks at on that ground; 0 leaves only the round shadows.
+  float shadowDistance = 0;
 
   void Fields(FieldVisitor& v);
 };

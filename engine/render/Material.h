@@ -20,8 +20,11 @@ enum class Shading : uint8_t {
   Unlit,     // the colour as it is, fog
   GlowLine,  // a bright band swept over the object's screen box: "_GlowTex" offset moves it,
              // "_ScreenBound" (min x, max x, min y, max y in viewport units) frames it
+  Water,     // a lit surface whose vertices rise and fall in waves with game time, faceted,
+             // with sun glints and a drifting shimmer; see-through as Lit. Waves need a mesh
+             // with inner vertices ("Grid"); their crests stay within 0.07 of the surface
 };
-constexpr auto EnumNames(Shading) { return std::array{"Lit", "Unlit", "GlowLine"}; }
+constexpr auto EnumNames(Shading) { return std::array{"Lit", "Unlit", "GlowLine", "Water"}; }
 
 class Material {
  public:

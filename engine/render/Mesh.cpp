@@ -110,6 +110,20 @@ MeshBuilder& MeshBuilder::Plane(vec2 size, Color color) {
   return *this;
 }
 
+MeshBuilder& MeshBuilder::Grid(vec2 size, int cells, Color color) {
+  const vec3 n(0, 1, 0);
+  const vec2 step = size / float(cells);
+  auto at = [&](int i, int j) {
+    return vec3(step.x * i - size.x * 0.5f, 0, step.y * j - size.y * 0.5f);
+  };
+  for (int i = 0; i < cells; ++i)
+    for (int j = 0; j < cells; ++j) {
+      Triangle(at(i, j), at(i + 1, j), at(i + 1, j + 1), n, color);
+      Triangle(at(i, j), at(i + 1, j + 1), at(i, j + 1), n, color);
+    }
+  return *this;
+}
+
 MeshBuilder& MeshBuilder::Quad(vec2 size, Color color) {
   vec3 u(size.x * 0.5f, 0, 0), v(0, size.y * 0.5f, 0), n(0, 0, -1);
   Triangle(-u - v, u - v, u + v, n, color);
@@ -143,9 +157,9 @@ MeshData MeshBuilder::Build() const {
     mesh.indices.push_back(at->second);
     // A sliver whose corners became one vertex shows nothing: drop it.
     size_t n = mesh.indices.size();
-    if (n % 3 == 0 && (mesh.indices[n - 1] == mesh.indices[n - 2] ||
-                       mesh.indices[n - 1] == mesh.indices[n - 3] ||
-                       mesh.indices[n - 2] == mesh.indices[n - 3]))
+    if (n % 3 == 0 &&
+        (mesh.indices[n - 1] == mesh.indices[n - 2] || mesh.indices[n - 1] == mesh.indices[n - 3] ||
+         mesh.indices[n - 2] == mesh.indices[n - 3]))
       mesh.indices.resize(n - 3);
   }
   if (!mesh.vertices.empty()) mesh.bounds = Bounds::FromMinMax(lo, hi);
@@ -169,6 +183,7 @@ struct Library {
     Add("Cone", MeshBuilder().Cone().Build());
     Add("Plane", MeshBuilder().Plane(vec2(10)).Build());
     Add("Quad", MeshBuilder().Quad(vec2(1)).Build());
+    Add("Grid", MeshBuilder().Grid(vec2(10), 64).Build());
   }
   MeshId Add(std::string name, MeshData mesh) {
     ++version;

@@ -1,8 +1,9 @@
 // Low-poly meshes built in code: flat-shaded faces with a colour per vertex, so a composite
 // model (a boat: hull, cabin and mast) is one mesh, drawn as one instance and tinted as a whole
 // by its renderer's material. The library names every mesh the renderers can draw: the
-// primitives "Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", and any model a
-// module registers.
+// primitives "Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", "Grid" (the plane
+// cut into 64 x 64 squares, for surfaces that bend in the shader), and any model a module
+// registers.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,8 @@ class MeshBuilder {
   MeshBuilder& Cone(float radius = 0.5f, float height = 1, Color color = {}, int segments = 12);
   // A rectangle in the x-z plane facing +y.
   MeshBuilder& Plane(vec2 size, Color color = {});
+  // The same rectangle cut into cells x cells squares.
+  MeshBuilder& Grid(vec2 size, int cells, Color color = {});
   // A rectangle in the x-y plane facing -z (toward a camera that looks along +z at it).
   MeshBuilder& Quad(vec2 size, Color color = {});
 

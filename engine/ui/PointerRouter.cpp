@@ -67,7 +67,7 @@ void PointerRouter::PointerUp(vec2 screenPoint) {
   pressed_ = nullptr;
   if (!pressed) return;
   Graphic* hit = WidgetAt(screenPoint);
-  if (hit && ButtonOf(*hit) == pressed && pressed->IsInteractable()) pressed->onClick.Raise();
+  if (hit && ButtonOf(*hit) == pressed && pressed->IsInteractable()) pressed->Click();
 }
 
 }  // namespace engine

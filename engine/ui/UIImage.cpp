@@ -12,6 +12,7 @@ void UIImage::Fields(FieldVisitor& v) {
   v.Field("fillOrigin", fillOrigin);
   v.Field("fillAmount", fillAmount);
   v.Field("fillClockwise", fillClockwise);
+  v.Field("sliceSize", sliceSize);
 }
 
 namespace {

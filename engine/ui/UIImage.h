@@ -1,5 +1,7 @@
-// A picture on a canvas: a sprite (by name; none draws a plain rectangle of the colour), whole or
-// filled part way, as progress bars and rings are. The pointer hits the whole rectangle.
+// A picture on a canvas: a sprite (by name; none draws a plain rectangle of the colour), whole,
+// filled part way (as progress bars and rings are), or sliced: the sprite's four quarters drawn
+// as corners of a fixed size and its middle stretched between them, so a rounded box keeps its
+// corners at any size. The pointer hits the whole rectangle.
 #pragma once
 
 #include <array>
@@ -9,8 +11,8 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
-constexpr std::array<const char*, 2> EnumNames(ImageType) { return {"Simple", "Filled"}; }
+enum class ImageType { Simple, Filled, Sliced };
+constexpr std::array<const char*, 3> EnumNames(ImageType) { return {"Simple", "Filled", "Sliced"}; }
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 constexpr std::array<const char*, 3> EnumNames(FillMethod) {
@@ -27,6 +29,7 @@ class UIImage : public Graphic {
   int fillOrigin = 0;
   float fillAmount = 1;  // 0 to 1; read clamped to that range
   bool fillClockwise = true;
+  float sliceSize = 32;  // Sliced: each corner's size in canvas units (at most half the image)
 
   void Fields(FieldVisitor& v);
 

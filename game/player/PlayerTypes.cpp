@@ -1,8 +1,16 @@
 #include "game/player/PlayerTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/player/CameraManager.h"
+#include "game/player/CameraScreenFit.h"
+#include "game/player/DiveBoard.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputProvider.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerLooks.h"
+#include "game/player/PlayerMovementManager.h"
+#include "game/player/PlayerSwimState.h"
+#include "game/player/PlayerWalkState.h"
 #include "game/player/TestRide.h"
 
 void RegisterPlayerTypes() {
@@ -10,4 +18,12 @@ void RegisterPlayerTypes() {
   TypeRegistry::RegisterComponent<InputManager>("InputManager");
   TypeRegistry::RegisterComponent<TestRide>("TestRide");
   TypeRegistry::RegisterAsset<InputProvider>("InputProvider");
+  TypeRegistry::RegisterComponent<PlayerMovementManager>("PlayerMovementManager");
+  TypeRegistry::RegisterComponent<PlayerWalkState>("PlayerWalkState");
+  TypeRegistry::RegisterComponent<PlayerSwimState>("PlayerSwimState");
+  TypeRegistry::RegisterComponent<PlayerData>("PlayerData");
+  TypeRegistry::RegisterComponent<CameraManager>("CameraManager");
+  TypeRegistry::RegisterComponent<CameraScreenFit>("CameraScreenFit");
+  TypeRegistry::RegisterComponent<DiveBoard>("DiveBoard");
+  RegisterPlayerLooks();
 }

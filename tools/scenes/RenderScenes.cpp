@@ -85,14 +85,14 @@ MeshRenderer& Shape(World& world, const char* name, const char* mesh, vec3 posit
   return r;
 }
 
-void AddCameraAndSun(World& world, vec3 cameraAt, float pitch, vec2 fog) {
+Light& AddCameraAndSun(World& world, vec3 cameraAt, float pitch, vec2 fog) {
   GameObject& eye = Place(world, "Main Camera", cameraAt, vec3(pitch, 0, 0));
   eye.SetTag("MainCamera");
   Camera& camera = eye.AddComponent<Camera>();
   camera.fieldOfView = 60;
   camera.fogStart = fog.x;
   camera.fogEnd = fog.y;
-  Place(world, "Sun", vec3(0, 10, 0), vec3(55, -35, 0)).AddComponent<Light>();
+  return Place(world, "Sun", vec3(0, 10, 0), vec3(55, -35, 0)).AddComponent<Light>();
 }
 
 // A widget of a canvas, its edges at offsets from its anchors.
@@ -180,8 +180,10 @@ void RegisterModels() {
 
 void BuildRenderTestScene(World& world) {
   RegisterModels();
-  AddCameraAndSun(world, vec3(0, 10, -9), 45, vec2(16, 38));
-  Shape(world, "Sea", "Plane", vec3(0, -0.02f, 6), {0.16f, 0.5f, 0.78f, 1}, vec3(4.4f, 1, 4));
+  AddCameraAndSun(world, vec3(0, 10, -9), 45, vec2(16, 38)).shadowDistance = 16;
+  Shape(world, "Sea", "Grid", vec3(0, -0.08f, 6), {0.16f, 0.5f, 0.78f, 1}, vec3(4.4f, 1, 4))
+      .material()
+      .shading = Shading::Water;
   Shape(world, "Sand", "Plane", vec3(0, 0, 0), {0.96f, 0.87f, 0.64f, 1}, vec3(1.4f, 1, 1.2f));
 
   Shape(world, "RedBox", "Cube", vec3(-3, 0.5f, 0), {0.9f, 0.2f, 0.18f, 1}).castShadows = true;

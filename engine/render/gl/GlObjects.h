@@ -41,12 +41,14 @@ inline void DeleteVertexArray(GLuint id) { glDeleteVertexArrays(1, &id); }
 inline void DeleteTexture(GLuint id) { glDeleteTextures(1, &id); }
 inline void DeleteShader(GLuint id) { glDeleteShader(id); }
 inline void DeleteProgram(GLuint id) { glDeleteProgram(id); }
+inline void DeleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 
 using Buffer = Name<DeleteBuffer>;
 using VertexArray = Name<DeleteVertexArray>;
 using Texture = Name<DeleteTexture>;
 using Shader = Name<DeleteShader>;
 using Program = Name<DeleteProgram>;
+using Framebuffer = Name<DeleteFramebuffer>;
 
 inline Buffer MakeBuffer() {
   GLuint id = 0;
@@ -62,6 +64,11 @@ inline Texture MakeTexture() {
   GLuint id = 0;
   glGenTextures(1, &id);
   return Texture(id);
+}
+inline Framebuffer MakeFramebuffer() {
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  return Framebuffer(id);
 }
 
 }  // namespace engine::gl

@@ -25,6 +25,20 @@ void BindInstances(uint32_t first) {
                         Offset(base + offsetof(MeshInstance, color)));
 }
 
+MeshMode ModeOf(Shading shading) {
+  switch (shading) {
+    case Shading::Unlit:
+      return kUnlit;
+    case Shading::GlowLine:
+      return kGlow;
+    case Shading::Water:
+      return kWater;
+    case Shading::Lit:
+      break;
+  }
+  return kLit;
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -39,7 +53,8 @@ Renderer::Renderer()
   mesh_ = {at("uViewProjection"), at("uOutlineWidth"), at("uViewport"),   at("uMode"),
            at("uLightDirection"), at("uLightColor"),   at("uAmbientSky"), at("uAmbientGround"),
            at("uCamera"),         at("uFogColor"),     at("uFog"),        at("uScreenBound"),
-           at("uGlowOffset")};
+           at("uGlowOffset"),     at("uTime"),         at("uShadows"),    at("uShadowMatrix"),
+           at("uShadowMap")};
   GLuint e = effectProgram_.get();
   effectViewProjection_ = glGetUniformLocation(e, "uViewProjection");
   effectCamera_ = glGetUniformLocation(e, "uCamera");
@@ -129,6 +144,44 @@ void Renderer::Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Renderer::DrawShadowMap(const DrawList& list) {
+  if (!shadow_) {
+    shadow_.emplace(ShadowTarget{MakeFramebuffer(), MakeTexture(), MakeDepthProgram(), -1});
+    shadow_->viewProjection = glGetUniformLocation(shadow_->program.get(), "uViewProjection");
+    glBindTexture(GL_TEXTURE_2D, shadow_->depth.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_->framebuffer.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_->depth.get(),
+                           0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow_->framebuffer.get());
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);  // flat planes cast too
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 4);
+  glUseProgram(shadow_->program.get());
+  glUniformMatrix4fv(shadow_->viewProjection, 1, GL_FALSE,
+                     glm::value_ptr(list.shadow.viewProjection));
+  for (const MeshBatch& b : list.opaque)
+    if (b.shading != Shading::Water) DrawInstances(b.mesh, b.first, b.count);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+}
+
 void Renderer::Draw(const DrawList& list) {
   const CameraView& camera = list.camera;
   const Color& sky = camera.clearColor;
@@ -140,6 +193,7 @@ void Renderer::Draw(const DrawList& list) {
   glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.instances.size() * sizeof(MeshInstance)),
                list.instances.data(), GL_STREAM_DRAW);
+  if (list.shadow.enabled) DrawShadowMap(list);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -159,9 +213,18 @@ void Renderer::Draw(const DrawList& list) {
   Uniform(mesh_.camera, camera.position);
   Uniform(mesh_.fogColor, sky);
   glUniform2f(mesh_.fog, camera.fogStart, camera.fogEnd);
+  glUniform1f(mesh_.time, list.time);
+  glUniform1i(mesh_.shadows, list.shadow.enabled);
+  glUniform1i(mesh_.shadowMap, 1);  // its own unit: the atlas keeps unit 0
+  if (list.shadow.enabled) {
+    glUniformMatrix4fv(mesh_.shadowMatrix, 1, GL_FALSE, glm::value_ptr(list.shadow.viewProjection));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow_->depth.get());
+    glActiveTexture(GL_TEXTURE0);
+  }
 
   for (const MeshBatch& b : list.opaque) {
-    glUniform1i(mesh_.mode, b.shading == Shading::Unlit ? kUnlit : kLit);
+    glUniform1i(mesh_.mode, ModeOf(b.shading));
     DrawInstances(b.mesh, b.first, b.count);
   }
   // Outlines: the mesh's back faces pushed outward show as a rim around it.
@@ -186,7 +249,7 @@ void Renderer::Draw(const DrawList& list) {
   }
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const MeshBatch& b : list.transparent) {
-    glUniform1i(mesh_.mode, b.shading == Shading::Unlit ? kUnlit : kLit);
+    glUniform1i(mesh_.mode, ModeOf(b.shading));
     DrawInstances(b.mesh, b.first, b.count);
   }
 

@@ -2,6 +2,7 @@
 // while that context is current.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -31,11 +32,20 @@ class Renderer {
   };
   struct Uniforms {
     GLint viewProjection, outlineWidth, viewport, mode, lightDirection, lightColor, ambientSky,
-        ambientGround, camera, fogColor, fog, screenBound, glowOffset;
+        ambientGround, camera, fogColor, fog, screenBound, glowOffset, time, shadows, shadowMatrix,
+        shadowMap;
+  };
+  // The depth of what the sun sees, made the first time a frame asks for cast shadows.
+  struct ShadowTarget {
+    Framebuffer framebuffer;
+    Texture depth;
+    Program program;
+    GLint viewProjection = -1;
   };
   void SyncMeshes();
   void DrawInstances(MeshId mesh, uint32_t first, uint32_t count);
   void DrawEffects(const std::vector<EffectVertex>& vertices);
+  void DrawShadowMap(const DrawList& list);
 
   int width_ = 1, height_ = 1;
   uint64_t meshVersion_ = 0;
@@ -47,6 +57,7 @@ class Renderer {
   VertexArray effectVao_;
   Buffer effectVertices_;
   Texture atlas_;
+  std::optional<ShadowTarget> shadow_;
 };
 
 }  // namespace engine::gl

@@ -18,6 +18,8 @@ layout(location = 8) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform float uOutlineWidth;  // pixels
 uniform vec2 uViewport;       // pixels
+uniform int uMode;
+uniform float uTime;          // game time, seconds
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
@@ -29,8 +31,17 @@ vec3 WorldNormal(vec3 n) {
   return mat3(iModel) * (n / max(s2, vec3(1e-8)));
 }
 
+// Three swells in world space, so neighbouring water surfaces meet; at most 0.07 high, and
+// short enough to tilt the facets of a "Grid" a few metres wide.
+float Wave(vec2 p) {
+  return 0.03 * sin(dot(p, vec2(0.6, 0.8)) * 1.1 + uTime * 1.3) +
+         0.025 * sin(dot(p, vec2(-0.83, 0.56)) * 2.3 + uTime * 1.9) +
+         0.015 * sin(dot(p, vec2(0.2, -0.98)) * 3.7 + uTime * 2.6);
+}
+
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
+  if (uMode == 4) world.y += Wave(world.xz);
   vWorld = world.xyz;
   vNormal = WorldNormal(aNormal);
   vColor = vec4(aColor, 1.0) * iColor;
@@ -58,11 +69,53 @@ uniform vec2 uFog;  // start, end
 uniform vec2 uViewport;
 uniform vec4 uScreenBound;  // min x, max x, min y, max y in viewport units
 uniform vec2 uGlowOffset;
+uniform float uTime;
+uniform bool uShadows;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
 out vec4 outColor;
+
+// The share of the sun that reaches this point: four filtered looks into the shadow map (each
+// compares four texels) soften the edges; toward the border of the map the shadows fade out.
+float Sunlit(vec3 n) {
+  if (!uShadows) return 1.0;
+  vec3 p = (uShadowMatrix * vec4(vWorld + n * 0.05, 1.0)).xyz;
+  float edge = max(abs(p.x), abs(p.y));
+  if (edge >= 1.0 || abs(p.z) >= 1.0) return 1.0;
+  p = p * 0.5 + 0.5;
+  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float lit = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    vec2 corner = vec2(i & 1, i >> 1) * 2.0 - 1.0;
+    lit += texture(uShadowMap, vec3(p.xy + corner * texel, p.z - 0.0002));
+  }
+  return mix(lit / 4.0, 1.0, smoothstep(0.85, 1.0, edge));
+}
 
 vec3 Fogged(vec3 c) {
   float f = uFog.y > uFog.x ? smoothstep(uFog.x, uFog.y, distance(vWorld, uCamera)) : 0.0;
   return mix(c, uFogColor, f);
+}
+
+vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
+
+// Water: one normal a triangle (from the screen derivatives, so the waves show as facets),
+// the sky mirrored at grazing angles, the sun's glints and a shimmer drifting with time.
+vec4 Water() {
+  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  if (n.y < 0.0) n = -n;
+  vec3 toEye = normalize(uCamera - vWorld);
+  float facing = max(dot(n, toEye), 0.0);
+  float sun = Sunlit(n);
+  vec3 c = vColor.rgb * (Ambient(n) + uLightColor * max(dot(n, -uLightDirection), 0.0) * sun);
+  float fresnel = pow(1.0 - facing, 4.0);
+  c = mix(c, uFogColor, fresnel * 0.5);
+  float glint = pow(max(dot(reflect(uLightDirection, n), toEye), 0.0), 48.0);
+  vec2 p = vWorld.xz;
+  float ripple = sin(dot(p, vec2(2.7, 1.6)) + uTime * 1.6) + sin(dot(p, vec2(-1.9, 3.1)) - uTime * 1.2);
+  float shimmer = smoothstep(1.7, 1.98, ripple);
+  c += uLightColor * (glint * 0.6 + shimmer * 0.16) * sun;
+  return vec4(Fogged(c), clamp(vColor.a + fresnel * 0.3 + glint, 0.0, 1.0));
 }
 
 void main() {
@@ -80,14 +133,29 @@ void main() {
     outColor = vec4(vColor.rgb, 1.0);
     return;
   }
+  if (uMode == 4) {
+    outColor = Water();
+    return;
+  }
   vec3 c = vColor.rgb;
   if (uMode == 0) {
     vec3 n = normalize(vNormal);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    c *= ambient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    c *= Ambient(n) + uLightColor * max(dot(n, -uLightDirection), 0.0) * Sunlit(n);
   }
   outColor = vec4(Fogged(c), vColor.a);
 }
+)";
+
+// Depth only, from the sun: what casts shadows.
+constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
+)";
+
+constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 constexpr const char* kEffectVertex = R"(#version 330 core
@@ -163,5 +231,6 @@ Program Link(const char* vertex, const char* fragment, const char* name) {
 
 Program MakeMeshProgram() { return Link(kMeshVertex, kMeshFragment, "mesh"); }
 Program MakeEffectProgram() { return Link(kEffectVertex, kEffectFragment, "effect"); }
+Program MakeDepthProgram() { return Link(kDepthVertex, kDepthFragment, "depth"); }
 
 }  // namespace engine::gl

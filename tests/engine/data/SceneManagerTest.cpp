@@ -150,8 +150,9 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
         "pivot": [0.5, 0], "anchoredPosition": [0, 40], "sizeDelta": [-20, 80]}},
       {"type": "UIImage", "fields": {"color": [1, 0.5, 0, 1], "raycastTarget": false,
         "sprite": "panel", "type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 1,
-        "fillAmount": 0.25, "fillClockwise": false}},
-      {"type": "Button", "fields": {"interactable": false}}],
+        "fillAmount": 0.25, "fillClockwise": false, "sliceSize": 12}},
+      {"type": "Button", "fields": {"interactable": false, "calls": [
+        {"target": "Hud/Buy", "asset": null, "method": "Buy"}]}}],
       "children": [{"name": "Label", "components": [{"type": "UIText", "fields": {
         "color": [0, 0, 0, 1], "raycastTarget": true, "text": "Buy", "fontSize": 24,
         "alignment": "LowerRight"}}]}]}]},
@@ -168,7 +169,7 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
         "clearColorBuffer": false, "depth": 2, "cullingMask": 5, "fogStart": 12, "fogEnd": 30}},
       {"type": "Light", "fields": {"color": [1, 0.9, 0.8, 1], "intensity": 0.8,
         "ambientSky": [0.4, 0.5, 0.6, 1], "ambientGround": [0.3, 0.3, 0.2, 1],
-        "shadowStrength": 0.5, "shadowHeight": 0.25}}]},
+        "shadowStrength": 0.5, "shadowHeight": 0.25, "shadowDistance": 24}}]},
     {"name": "Kiosk", "components": [
       {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "materials": [
         {"shading": "Unlit", "color": [0.9, 0.3, 0.25, 1], "texture": ""},

@@ -73,6 +73,57 @@ TEST_F(DrawListTest, EqualMeshesShareOneBatchAndOnlyVisibleOnesAreDrawn) {
   EXPECT_EQ(xs, (std::vector<float>{-1, 0, 1}));
 }
 
+TEST_F(DrawListTest, WaterBatchesApartFromOtherShadingsAndTheListCarriesGameTime) {
+  Mesh("Grid", vec3(0, -1, 8)).material().shading = Shading::Water;
+  Mesh("Grid", vec3(0, -2, 8));
+  Mesh("Grid", vec3(0, -3, 8)).material().shading = Shading::Unlit;
+  Mesh("Grid", vec3(0, -1, 12), {1, 1, 1, 0.6f}).material().shading = Shading::Water;
+  world.Frame(0.25f);
+  world.Frame(0.25f);
+  builder.Build(camera, list);
+  EXPECT_EQ(list.opaque.size(), 3u);
+  for (Shading s : {Shading::Water, Shading::Lit, Shading::Unlit}) {
+    MeshBatch b = Batch("Grid", s);
+    ASSERT_EQ(b.count, 1u);
+    EXPECT_EQ(list.instances[b.first].model[3].y, s == Shading::Water ? -1
+                                                  : s == Shading::Lit ? -2
+                                                                      : -3);
+  }
+  ASSERT_EQ(list.transparent.size(), 1u);  // see-through water is sorted with the rest
+  EXPECT_EQ(list.transparent[0].shading, Shading::Water);
+  EXPECT_FLOAT_EQ(list.time, 0.5f);
+}
+
+TEST_F(DrawListTest, TheShadowMapCoversTheGroundTheCameraLooksAtAndDepthRunsFromTheSun) {
+  Light& sun = world.CreateObject("sun").AddComponent<Light>();
+  sun.transform().SetRotation(Euler(vec3(50, -30, 0)));
+  camera.transform().SetPosition(vec3(3, 12, -10));
+  camera.transform().SetRotation(Euler(vec3(50, 0, 0)));
+  builder.Build(camera, list);
+  EXPECT_FALSE(list.shadow.enabled);  // round shadows only, unless the light asks
+
+  sun.shadowDistance = 20;
+  builder.Build(camera, list);
+  ASSERT_TRUE(list.shadow.enabled);
+  auto inMap = [&](vec3 p) { return vec3(list.shadow.viewProjection * vec4(p, 1)); };
+  const vec3 looked =
+      vec3(3, 12, -10) + camera.transform().Forward() * (12 / std::sin(glm::radians(50.f)));
+  EXPECT_NEAR(looked.y, 0, 1e-3f);
+  EXPECT_LT(glm::length(vec2(inMap(looked))), 0.01f);  // the centre, to a texel
+  for (vec3 offset : {vec3(19, 0, 0), vec3(-19, 0, 0), vec3(0, 0, 19), vec3(0, 0, -19)}) {
+    vec3 p = inMap(looked + offset);
+    EXPECT_LT(std::max(std::abs(p.x), std::abs(p.y)), 1.f);
+    EXPECT_LT(std::abs(p.z), 1.f);
+  }
+  EXPECT_GT(std::max(std::abs(inMap(looked + vec3(40, 0, 0)).x),
+                     std::abs(inMap(looked + vec3(40, 0, 0)).y)),
+            1.f);
+  // Nearer the sun is nearer in depth: a roof shades the floor below it.
+  vec3 towardSun = -sun.transform().Forward();
+  EXPECT_LT(inMap(looked + towardSun * 5.f).z, inMap(looked).z);
+  EXPECT_LT(glm::distance(vec2(inMap(looked + towardSun * 5.f)), vec2(inMap(looked))), 1e-3f);
+}
+
 TEST_F(DrawListTest, SeeThroughThingsComeFarthestFirst) {
   for (float z : {5.f, 9.f, 4.f}) Mesh("Cube", vec3(0, 0, z), {1, 1, 1, 0.5f});
   Mesh("Sphere", vec3(1, 0, 7), {1, 1, 1, 0.5f});
@@ -163,7 +214,7 @@ TEST(MeshTest, EveryPrimitiveFacesOutwardWithItsWindingAndBounds) {
   const Case cases[] = {{"Cube", vec3(0.5f)},          {"Sphere", vec3(0.5f)},
                         {"Cylinder", {0.5f, 1, 0.5f}}, {"Capsule", {0.5f, 1, 0.5f}},
                         {"Cone", vec3(0.5f)},          {"Plane", {5, 0, 5}},
-                        {"Quad", {0.5f, 0.5f, 0}}};
+                        {"Quad", {0.5f, 0.5f, 0}},     {"Grid", {5, 0, 5}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mesh);
     const MeshData& mesh = MeshLibrary::Get(*MeshLibrary::Find(c.mesh));
@@ -187,6 +238,8 @@ TEST(MeshTest, EveryPrimitiveFacesOutwardWithItsWindingAndBounds) {
   }
   EXPECT_EQ(MeshLibrary::Get(*MeshLibrary::Find("Plane")).vertices[0].normal, vec3(0, 1, 0));
   EXPECT_EQ(MeshLibrary::Get(*MeshLibrary::Find("Quad")).vertices[0].normal, vec3(0, 0, -1));
+  EXPECT_EQ(MeshLibrary::Get(*MeshLibrary::Find("Grid")).vertices.size(),
+            65u * 65u);  // waves bend it
 }
 
 TEST_F(DrawListTest, CanvasWidgetsAreDrawnInTheirRectanglesInOrder) {
@@ -237,6 +290,37 @@ TEST_F(DrawListTest, CanvasWidgetsAreDrawnInTheirRectanglesInOrder) {
   EXPECT_GE(letters.min.x, 100);
   EXPECT_LT(letters.min.x, 110);
   EXPECT_NEAR((letters.min.y + letters.max.y) / 2, 650, 8);
+}
+
+TEST_F(DrawListTest, ASlicedImageKeepsItsCornersAndStretchesTheSpritesMiddle) {
+  Screen::SetSize(720, 1280);
+  GameObject& screen = world.CreateObject("hud");
+  screen.AddComponent<Canvas>();
+  GameObject& box = world.CreateObject("box", &screen.transform());
+  auto& r = box.AddComponent<RectTransform>();
+  r.anchorMin = r.anchorMax = vec2(0);
+  r.SetOffsets({100, 100}, {300, 200});
+  auto& image = box.AddComponent<UIImage>();
+  image.type = ImageType::Sliced;
+  image.sliceSize = 30;
+
+  HudList hud;
+  builder.BuildHud(hud);
+  ASSERT_EQ(hud.vertices.size(), 9u * 6);
+  // The lower-left corner: the sprite's lower-left quarter, 30 units square.
+  vec2 lo(1e9f), hi(-1e9f), uvHi(-1e9f);
+  for (size_t i = 0; i < 6; ++i) {
+    lo = glm::min(lo, vec2(hud.vertices[i].position));
+    hi = glm::max(hi, vec2(hud.vertices[i].position));
+    uvHi = glm::max(uvHi, vec2(hud.vertices[i].uv));
+  }
+  EXPECT_EQ(lo, vec2(100, 100));
+  EXPECT_EQ(hi, vec2(130, 130));
+  EXPECT_EQ(uvHi, vec2(0.5f));
+
+  image.sliceSize = 80;  // more than half the height: the corners meet, no middle row
+  builder.BuildHud(hud);
+  EXPECT_EQ(hud.vertices.size(), 6u * 6);
 }
 
 }  // namespace

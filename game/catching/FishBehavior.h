@@ -1,0 +1,69 @@
+// Swims a fish about its pond: it wanders between random points of the walk area and flees from
+// its chaser to points over water, turning at a limited rate and changing speed smoothly, so it
+// swims in arcs. It stops for good once caught.
+#pragma once
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/catching/Catchable.h"
+
+class FishBehavior : public engine::Component {
+ public:
+  // Editor-set tuning.
+  float rotationSpeed = 3;    // radians per second toward the target
+  float swimSpeed = 1;        // wandering
+  float runSpeed = 3;         // fleeing, on the first chase
+  float slowRunSpeed = 2;     // fleeing, once the fish has escaped a chase
+  float speedChangeCoef = 2;  // per second: how fast the speed follows the wanted one
+  float swimHight = 0;        // height of wander points above the walk area
+  float pointDistance = 3;    // how far ahead a flee point lies
+  engine::Ref<Catchable> catchable;
+  engine::Ref<engine::Collider> collider;  // switched off when caught
+  engine::Ref<engine::Outline> fishOutline;
+  engine::Ref<engine::AnimationPlayer> anim;
+  engine::Ref<engine::ParticleSystem> waterSplash;
+  engine::Ref<engine::GameObject> graphic;
+  engine::LayerMask layers = 0;  // what the path and water ray tests hit
+  // The pond: its position is the centre, its local scale x and z the size. Set by the spawner.
+  engine::Ref<engine::GameObject> walkArea;
+
+  // Run-time state.
+  float targetSpeed = 0;  // the actual, smoothed speed
+  float speed = 0;        // the wanted speed
+  engine::vec3 targetPosition{0};
+  engine::RaycastHit hit;
+  bool GettingChase = false;
+  bool isCatched = false;
+  bool isScapedBefore = false;
+
+  void Fields(engine::FieldVisitor& v);
+
+  // Picks the next target: a flee point while chased, else a wander point.
+  void ChangeTargetPosition();
+  // Animates the outline width to targetValue over 0.2 s.
+  engine::Routine ChangeOutLineValue(float targetValue);
+
+  void Update() override;
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::vec3 GetWalkPosition();
+  engine::vec3 GetRunPoint(engine::vec3 awayDirection);
+  bool Raycast(engine::vec3 origin, engine::vec3 direction, float distance);
+
+  void OnChaseStart();
+  void OnChaseEnd();
+  void OnCatchStarted(Catchable&);
+  void OnCatchCanceled(Catchable&);
+  void OnCaught(Catchable&);
+};

@@ -1,0 +1,58 @@
+// The player's catcher: fish that enter its catch range are chased and caught, at most
+// catchLimit (+ the flamingo's extra limit) at a time, while the backpack has space and the
+// player may move. A caught fish is counted into the backpack at once, then flies along an arc
+// into the backpack model, which bounces.
+//
+// Space is tested only when a catch starts: catches already running when the backpack fills up
+// still complete and add their fish, so the backpack can end above its capacity.
+#pragma once
+
+#include <memory>
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Curve.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Reflection.h"
+#include "game/catching/Catcher.h"
+#include "game/catching/FlamingoExtraCatchLimit.h"
+#include "game/core/SimpleTrigger.h"
+#include "game/inventory/Inventory.h"
+#include "game/player/PlayerData.h"
+
+class PlayerFishCatcher : public Catcher {
+ public:
+  // Raised after a fish entered the range.
+  engine::Event<> CatchableEnterEvent;
+
+  // Editor-set.
+  engine::Ref<SimpleTrigger> catchArea;
+  engine::Ref<Inventory> playerInventory;
+  engine::Ref<engine::GameObject> playerBackpack;  // where a caught fish flies to
+  engine::Ref<engine::AnimationPlayer> backpackAnimation;
+  engine::Curve catchSpeedCurve = engine::Curve::EaseInOut(0, 0, 1, 1);   // flight progress
+  engine::Curve scaleChangeCurve = engine::Curve::Linear(0, 1, 1, 0.4f);  // fish scale factor
+  std::shared_ptr<const engine::AudioClip> catchFishAudioClip;
+  FlamingoExtraCatchLimit* flamingoExtraCatchLimit = nullptr;
+  int catchLimit = 1;  // fish caught at the same time
+  engine::Ref<PlayerData> playerData;
+
+  void Fields(engine::FieldVisitor& v);
+
+  engine::Transform& Transform() const override { return transform(); }
+  float CatchingPowerCoef() const override { return 1; }
+
+  // The caught fish's flight into the backpack; destroys the fish at its end.
+  engine::Routine CatchFisAsync(engine::Ref<engine::GameObject> fish);
+
+ protected:
+  bool CanCatch() const override;
+  void Start() override;
+
+ private:
+  void OnAreaEnter(engine::Collider& other);
+  void OnAreaExit(engine::Collider& other);
+  void OnFishCaught(ICatchable& catchable);
+};

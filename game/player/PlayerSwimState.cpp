@@ -1,0 +1,113 @@
+#include "game/player/PlayerSwimState.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/core/TimeManager.h"
+#include "game/inventory/Inventory.h"
+#include "game/player/PlayerMovementManager.h"
+#include "game/player/PlayerWalkState.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kModelMoveTime = 0.25f;
+constexpr int kDiveVariants = 4;
+
+vec3 Bezier(vec3 start, vec3 control, vec3 target, float t) {
+  return glm::mix(glm::mix(start, control, t), glm::mix(control, target, t), t);
+}
+}  // namespace
+
+void PlayerSwimState::Fields(FieldVisitor& v) {
+  PlayerMovementState::Fields(v);
+  v.Field("walkState", walkState);
+  v.Field("normalSwimSpeed", normalSwimSpeed);
+  v.Field("maxedSwimSpeed", maxedSwimSpeed);
+  v.Field("diveParticle", diveParticle);
+  v.Field("waterSplash", waterSplash);
+  v.Field("swimTrail", swimTrail);
+  v.Field("playerInventory", playerInventory);
+}
+
+void PlayerSwimState::OnEnter() {
+  swimSpeed = normalSwimSpeed;
+  if (anim) anim->SetBool("IsSwiming", true);
+  StartRoutine(ChangeGraphicY(kModelDepth));
+  if (TrailRenderer* trail = swimTrail.Get()) {
+    trail->Clear();  // no ribbon back to where the last swim ended
+    trail->emitting = true;
+  }
+  // The walking state's ground ray of this frame found the water point.
+  if (stateManager && transform().Position().y - stateManager->hit.point.y > kDiveHeight)
+    StartRoutine(Dive());
+  if (Inventory* backpack = playerInventory.Get())
+    backpack->ItemValueChangedEvent().Add(this, &PlayerSwimState::OnItemValueChanged);
+}
+
+void PlayerSwimState::OnItemValueChanged(const std::string&, int) {
+  const Inventory* backpack = playerInventory.Get();
+  swimSpeed = !backpack || backpack->HasSpace() ? normalSwimSpeed : maxedSwimSpeed;
+}
+
+void PlayerSwimState::OnUpdate() {
+  if (isDiving) return;
+  PlayerMovementState::OnUpdate();
+  Collider* ground = GroundTest();
+  if (!ground || ground->gameObject().CompareTag("Water")) return;
+  if (PlayerWalkState* walk = walkState.Get()) stateManager->ChangeState(*walk);
+}
+
+void PlayerSwimState::OnExit() {
+  StartRoutine(ChangeGraphicY(0));
+  if (Inventory* backpack = playerInventory.Get())
+    backpack->ItemValueChangedEvent().Remove(this, &PlayerSwimState::OnItemValueChanged);
+  if (anim) anim->SetBool("IsSwiming", false);
+  if (TrailRenderer* trail = swimTrail.Get()) trail->emitting = false;
+}
+
+Routine PlayerSwimState::ChangeGraphicY(float targetValue) {
+  if (!graphics) co_return;
+  Ref<GameObject> model = graphics;
+  const float start = model->transform().LocalPosition().y;
+  float timer = 0;
+  while (timer < kModelMoveTime) {
+    if (!model) co_return;
+    timer = std::min(timer + Time::deltaTime(), kModelMoveTime);
+    Transform& t = model->transform();
+    vec3 p = t.LocalPosition();
+    p.y = start + std::clamp(timer / kModelMoveTime, 0.f, 1.f) * (targetValue - start);
+    t.SetLocalPosition(p);
+    co_await EndOfFrame{};
+  }
+}
+
+Routine PlayerSwimState::Dive() {
+  isDiving = true;
+  const vec3 start = transform().Position();
+  const vec3 forward = graphics ? graphics->transform().Forward() : transform().Forward();
+  const vec3 target(start.x + forward.x * kDiveLength, 0, start.z + forward.z * kDiveLength);
+  const vec3 control = (start + target) / 2.f + kUp * (kDiveLength / 1.25f);
+  if (ParticleSystem* particle = diveParticle.Get()) particle->Play();
+  // The wake belongs on the water: none is drawn through the air.
+  if (TrailRenderer* trail = swimTrail.Get()) trail->emitting = false;
+  if (anim) {
+    anim->SetInteger("DiveIndex", Random::Range(0, kDiveVariants));
+    anim->SetTrigger("Dive");
+  }
+  float timer = 0;
+  while (timer < kDiveDuration) {
+    timer = std::min(timer + TimeManager::smoothDeltaTime(), kDiveDuration);
+    transform().SetPosition(
+        Bezier(start, control, target, std::clamp(timer / kDiveDuration, 0.f, 1.f)));
+    co_await NextFrame{};
+  }
+  if (ParticleSystem* splash = waterSplash.Get()) splash->Play();
+  if (TrailRenderer* trail = swimTrail.Get()) {
+    trail->Clear();
+    trail->emitting = true;
+  }
+  isDiving = false;
+}

@@ -1,0 +1,19 @@
+#include "game/ui/MuteBtn.h"
+
+#include "game/core/AudioPlayer.h"
+
+void MuteBtn::Fields(engine::FieldVisitor& v) {
+  v.Field("muteImage", muteImage);
+  v.Field("muteSprite", muteSprite);
+  v.Field("unMuteSprite", unMuteSprite);
+}
+
+void MuteBtn::OnClick() {
+  if (AudioPlayer::Instance) AudioPlayer::Instance->ChangeMute();
+  Refresh();
+}
+
+void MuteBtn::Refresh() {
+  bool muted = AudioPlayer::Instance && AudioPlayer::Instance->SettingMute();
+  if (muteImage) muteImage->sprite = muted ? muteSprite : unMuteSprite;
+}

@@ -1,0 +1,112 @@
+#include "game/ui/UISprites.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Math.h"
+#include "engine/render/Atlas.h"
+
+using engine::vec2;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kPixel = 2.f / 60.f;  // a pixel of the sprite's cell in shape units
+constexpr int kSamples = 4;           // per axis: edges are smoothed by 16 samples a pixel
+
+// Shapes are tests of points in [-1, 1]², y up.
+float Angle(vec2 p) { return std::atan2(p.y, p.x); }
+
+bool Speaker(vec2 p) {
+  bool box = p.x > -0.8f && p.x < -0.4f && std::abs(p.y) < 0.25f;
+  bool cone = p.x >= -0.4f && p.x < 0.05f && std::abs(p.y) < 0.25f + (p.x + 0.4f) * 0.8f;
+  return box || cone;
+}
+
+bool Waves(vec2 p) {
+  vec2 q = p - vec2(-0.05f, 0);
+  float r = glm::length(q);
+  bool inArc = q.x > 0 && std::abs(Angle(q)) < 0.85f;
+  return inArc && ((r > 0.32f && r < 0.45f) || (r > 0.6f && r < 0.73f));
+}
+
+bool Cross(vec2 p) {
+  vec2 q = glm::abs(p - vec2(0.5f, 0));
+  return std::max(q.x, q.y) < 0.3f && std::abs(q.x - q.y) < 0.15f;
+}
+
+// A stroke from a to b, `width` wide.
+bool Stroke(vec2 p, vec2 a, vec2 b, float width) {
+  vec2 ab = b - a;
+  float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.f, 1.f);
+  return glm::length(p - (a + ab * t)) < width * 0.5f;
+}
+
+bool Phone(vec2 p) {
+  vec2 q = glm::abs(p);
+  bool outline = q.x < 0.34f && q.y < 0.62f && !(q.x < 0.2f && q.y < 0.46f);
+  bool buzz =
+      (q.x > 0.5f && q.x < 0.6f && q.y < 0.32f) || (q.x > 0.72f && q.x < 0.82f && q.y < 0.18f);
+  return outline || buzz;
+}
+
+bool Gear(vec2 p) {
+  float r = glm::length(p);
+  if (r < 0.3f) return false;
+  if (r < 0.66f) return true;
+  const float tooth = 2 * kPi / 8;
+  float a = std::fmod(Angle(p) + 2 * kPi + tooth / 2, tooth) - tooth / 2;
+  return r < 0.95f && std::abs(a) * r < 0.17f;
+}
+
+bool ThickRing(vec2 p) {
+  float r = glm::length(p);
+  return r > 0.7f && r < 0.98f;
+}
+
+bool XMark(vec2 p) {
+  return Stroke(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, 0.3f) ||
+         Stroke(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, 0.3f);
+}
+
+bool Star(vec2 p) {
+  // Five points: the rim runs straight from an outer point (radius 1) to an inner one (0.45).
+  const float sector = 2 * kPi / 5;
+  float a = std::fmod(Angle(p) - kPi / 2 + 4 * kPi, sector);
+  float t = std::abs(a - sector / 2) / (sector / 2);  // 1 at a point, 0 between two
+  vec2 outer(1, 0), inner(0.45f * std::cos(sector / 2), 0.45f * std::sin(sector / 2));
+  vec2 edge = glm::normalize(outer - inner);
+  vec2 q = glm::length(p) * vec2(std::cos((1 - t) * sector / 2), std::sin((1 - t) * sector / 2));
+  return (q.x - inner.x) * edge.y - (q.y - inner.y) * edge.x > 0;
+}
+
+// Paints a shape white, its coverage of each pixel in alpha.
+engine::SpritePainter Painter(auto shape) {
+  return [shape](vec2 uv) {
+    vec2 centre = uv * 2.f - 1.f;
+    int inside = 0;
+    for (int i = 0; i < kSamples; ++i)
+      for (int j = 0; j < kSamples; ++j) {
+        vec2 offset = (vec2(float(i), float(j)) + 0.5f) / float(kSamples) - 0.5f;
+        inside += shape(centre + offset * kPixel);
+      }
+    return engine::Color{1, 1, 1, float(inside) / float(kSamples * kSamples)};
+  };
+}
+
+}  // namespace
+
+void RegisterUISprites() {
+  using engine::Atlas;
+  Atlas::RegisterSprite("Gear", Painter(Gear));
+  Atlas::RegisterSprite("SoundOn", Painter([](vec2 p) { return Speaker(p) || Waves(p); }));
+  Atlas::RegisterSprite("SoundOff", Painter([](vec2 p) { return Speaker(p) || Cross(p); }));
+  Atlas::RegisterSprite("VibrateOn", Painter(Phone));
+  Atlas::RegisterSprite("VibrateOff", Painter([](vec2 p) {
+                          return (Phone(p) && !Stroke(p, {-0.9f, 0.9f}, {0.9f, -0.9f}, 0.3f)) ||
+                                 Stroke(p, {-0.8f, 0.8f}, {0.8f, -0.8f}, 0.12f);
+                        }));
+  Atlas::RegisterSprite("ThickRing", Painter(ThickRing));
+  Atlas::RegisterSprite("Star", Painter(Star));
+  Atlas::RegisterSprite("XMark", Painter(XMark));
+}

@@ -1,0 +1,88 @@
+// Catching in the restaurant level: a scripted finger taps the start panel away, walks the player
+// into the first pond and chases its sardines until the backpack is full.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/catching/FishSpawner.h"
+#include "game/catching/PlayerFishCatcher.h"
+#include "tests/game/player/PlayerWorld.h"
+
+using namespace engine;
+using player_test::PlayerWorld;
+
+namespace {
+
+struct CatchingSceneTest : ::testing::Test {
+  // Plays frames until `done` holds, at most `limit` of them; false if it never did.
+  template <class F>
+  bool PlayUntil(F done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) game.Frames(1);
+    return done();
+  }
+  // Keeps the finger down and points the drag from the player toward `target`.
+  void AimAt(vec3 target) {
+    vec3 way = target - game.Root().Position();
+    vec2 flat =
+        glm::length(vec2(way.x, way.z)) > 0.01f ? glm::normalize(vec2(way.x, way.z)) : vec2(0);
+    const int x = Screen::width() / 2, y = Screen::height() / 2;
+    game.Input("1 move " + std::to_string(x + static_cast<int>(flat.x * 200)) + " " +
+               std::to_string(y + static_cast<int>(flat.y * 200)));
+  }
+  FishSpawner& Pond1() {
+    for (FishSpawner* spawner : game.world.FindObjectsOfType<FishSpawner>())
+      if (spawner->transform().Parent()->gameObject().name() == "Pond1") return *spawner;
+    throw std::runtime_error("Level1 has no spawner in Pond1");
+  }
+  vec3 NearestFish(FishSpawner& pond) {
+    vec3 best = pond.transform().Position();
+    float nearest = 1e9f;
+    for (const auto& fish : pond.spawnedFishs)
+      if (fish && glm::distance(fish->transform().Position(), game.Root().Position()) < nearest) {
+        nearest = glm::distance(fish->transform().Position(), game.Root().Position());
+        best = fish->transform().Position();
+      }
+    return best;
+  }
+
+  PlayerWorld game{"Level1"};
+};
+
+TEST_F(CatchingSceneTest, ThePlayerSwimsAfterTheSardinesOfThePondUntilTheBackpackIsFull) {
+  ASSERT_TRUE(game.loaded);
+  auto* catcher = game.Root().gameObject().GetComponentInChildren<PlayerFishCatcher>();
+  ASSERT_NE(catcher, nullptr) << "the player template places the PlayerCatcher";
+  Inventory& backpack = *catcher->playerInventory;
+  game.Frames(10);
+  game.Input("1 down 360 400\n3 up");  // the start panel holds the player until a tap
+  game.Frames(20);
+
+  FishSpawner& pond = Pond1();
+  game.HoldDrag(0, 0);
+  game.Frames(2);
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        AimAt(pond.transform().Position());
+        return game.Swimming();
+      },
+      600))
+      << "the player walks into the pond";
+
+  const int capacity = backpack.CurrentCapacity();
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        AimAt(NearestFish(pond));
+        return backpack.ItemsCount() >= capacity;
+      },
+      60 * 90))
+      << "caught " << backpack.ItemsCount() << " of " << capacity;
+  game.Lift();
+  game.Frames(180);  // catches still running complete; no new one starts
+  EXPECT_GE(backpack.ItemsCount(), capacity);
+  EXPECT_LE(backpack.ItemsCount(), capacity + catcher->catchLimit - 1);
+  EXPECT_EQ(backpack.GetItemAmount("Sardine"), backpack.ItemsCount());
+  EXPECT_TRUE(catcher->catchingCatchables.empty());
+}
+
+}  // namespace
