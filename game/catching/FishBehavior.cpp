@@ -147,8 +147,8 @@ void FishBehavior::OnChaseStart() {
 void FishBehavior::OnChaseEnd() {
   GettingChase = false;
   isScapedBefore = true;
-  if (!isCatched)
-    if (AnimationPlayer* player = anim.Get()) player->Play("Fish@Swim");
+  AnimationPlayer* player = anim.Get();
+  if (!isCatched && player) player->Play("Fish@Swim");
 }
 
 void FishBehavior::OnCatchStarted(Catchable&) { StartRoutine(ChangeOutLineValue(2)); }

@@ -91,7 +91,8 @@ Color IconAt(const FishLook& look, vec2 uv) {
   return {0, 0, 0, 0};
 }
 
-// The lock sign over a fish the player's level cannot catch yet: a padlock.
+// The lock sign over a fish the player's level cannot catch yet: a padlock whose body carries
+// the level needed.
 Color PadlockAt(vec2 uv) {
   const vec2 p = uv * 2.f - 1.f;
   const vec2 arm = p - vec2(0, 0.1f);
@@ -99,10 +100,7 @@ Color PadlockAt(vec2 uv) {
   const bool shackle = arm.y > 0 && r > 0.3f && r < 0.46f;
   const bool legs =
       arm.y <= 0 && arm.y > -0.2f && std::abs(arm.x) > 0.3f && std::abs(arm.x) < 0.46f;
-  const bool body = std::abs(p.x) < 0.62f && p.y < 0.02f && p.y > -0.85f;
-  const bool keyhole = glm::length(p - vec2(0, -0.35f)) < 0.11f ||
-                       (std::abs(p.x) < 0.05f && p.y < -0.35f && p.y > -0.62f);
-  if (body) return keyhole ? Color{0.35f, 0.25f, 0.08f, 1} : Color{1, 0.78f, 0.2f, 1};
+  if (std::abs(p.x) < 0.62f && p.y < 0.02f && p.y > -0.85f) return {1, 0.78f, 0.2f, 1};
   if (shackle || legs) return {0.78f, 0.8f, 0.86f, 1};
   return {0, 0, 0, 0};
 }

@@ -105,8 +105,9 @@ TEST_F(FishTest, AFishSwimsInArcsAtItsSmoothedSpeedAndStaysInThePond) {
     vec3 now = fish.transform().Position();
     vec3 step = now - last;
     fastest = std::max(fastest, glm::length(step) / kStep);
-    if (glm::length(step) > 1e-6f)  // it only ever moves along its own forward axis
+    if (glm::length(step) > 1e-6f) {  // it only ever moves along its own forward axis
       EXPECT_GT(glm::dot(glm::normalize(step), fish.transform().Forward()), 0.999f);
+    }
     EXPECT_LT(std::abs(now.x), 6.f);
     EXPECT_LT(std::abs(now.z), 5.f);
     last = now;
