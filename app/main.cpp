@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessNarrator.h"
 #include "app/WindowRun.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
@@ -37,13 +38,26 @@ bool WriteJsonFile(const std::string& path, const J& document) {
   return false;
 }
 
+// The loading screen, which hands over to the level.
+constexpr const char* kStartScene = "Loading";
+// With no scene, script or length asked for, a headless run plays this tour of the game to its
+// end: a finger taps the start panel, walks to a pond, catches fish, swims in the sea and dives
+// off the pier.
+constexpr const char* kTourScript = "input/Tour.input";
+constexpr double kTourSeconds = 45;
+constexpr double kDefaultSeconds = 10;
+
 // Frames of a headless run: until the frames or seconds are done or the script quits.
 int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
-                    const CommandLine& options) {
+                    const CommandLine& options, double defaultSeconds) {
   if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
+  // Say what happens, across the scene loads of the run.
+  GameObject& narrator = world.CreateObject("HeadlessNarrator");
+  narrator.AddComponent<HeadlessNarrator>();
+  world.DontDestroyOnLoad(narrator);
   int64_t frames = options.frames
                        ? *options.frames
-                       : static_cast<int64_t>(options.seconds.value_or(10.0) / options.dt + 0.5);
+                       : static_cast<int64_t>(options.seconds.value_or(defaultSeconds) / options.dt + 0.5);
   int64_t ran = 0;
   for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran)
     world.Frame(options.dt);
@@ -84,16 +98,18 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script) {
     Physics physics(world);
     AudioMixer audio(world, OpenAudio(windowed));
     InputSystem input(world);
+    bool tour = !windowed && !script && options.scene.empty() && !options.frames && !options.seconds;
+    if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
     if (script) input.SetScript(std::move(*script));
     SceneManager scenes(world);
-    // Until the restaurant exists: the lit showroom to look at, the harbour demo to read.
-    std::string scene = !options.scene.empty() ? options.scene : windowed ? "Showroom" : "Harbour";
+    std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!scenes.LoadScene(scene)) return 1;
     if (windowed) {
       ok = RunInWindow(world, options) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
     } else {
-      int64_t ran = RunHeadless(world, scenes, input, options);
+      int64_t ran = RunHeadless(world, scenes, input, options,
+                                tour ? kTourSeconds : kDefaultSeconds);
       summary = "shoreline: ran " + std::to_string(ran) + " frames, " +
                 std::to_string(Time::time()) + " s of game time";
     }

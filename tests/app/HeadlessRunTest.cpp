@@ -57,7 +57,7 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo) {
 }
 
 TEST_F(HeadlessRunTest, RunsTheHarbourAndKeepsItsSaveAcrossRuns) {
-  std::string args = "--headless --seconds 4 --save " + save.string();
+  std::string args = "--headless --scene Harbour --seconds 4 --save " + save.string();
   RunResult first = Shoreline(args);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_NE(first.output.find("launch 1 on this save"), std::string::npos) << first.output;
@@ -71,7 +71,8 @@ TEST_F(HeadlessRunTest, RunsTheHarbourAndKeepsItsSaveAcrossRuns) {
 TEST_F(HeadlessRunTest, TheDumpsShowTheLoadedSceneAndTheStore) {
   std::filesystem::create_directories(save);
   std::filesystem::path scene = save / "scene.json", prefs = save / "prefs.json";
-  RunResult run = Shoreline("--headless --frames 2 --save " + save.string() + " --dump-scene " +
+  RunResult run = Shoreline("--headless --scene Harbour --frames 2 --save " + save.string() +
+                            " --dump-scene " +
                             scene.string() + " --dump-prefs " + prefs.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -85,6 +86,30 @@ TEST_F(HeadlessRunTest, TheDumpsShowTheLoadedSceneAndTheStore) {
   EXPECT_EQ(objects["Harbour/Buoy3"]["worldPosition"][0], 3.0);
   EXPECT_EQ(objects["Managers"]["components"][1]["fields"]["moneyRecource"], "MoneyRecource");
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(prefs))["DemoLaunches"], 1);
+}
+
+// With nothing asked, the program plays its tour: the loading screen hands over to the island,
+// a scripted finger taps the start panel away, walks into the first pond and catches fish, then
+// dives off the pier; the narrator says so, and the backpack is still full on the next launch.
+TEST_F(HeadlessRunTest, TheDefaultRunToursTheGameAndTheBackpackIsKept) {
+  std::filesystem::create_directories(save);
+  RunResult run = Shoreline("--headless --save " + save.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  size_t at = 0;
+  for (const char* line : {"scene Loading", "scene Level1", "the panels close", "the player: swimming",
+                           "backpack: Sardine x1", "backpack: Sardine x5", "the player: on foot",
+                           "the player: diving", "the player: swimming"}) {
+    at = run.output.find(line, at);
+    ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << run.output;
+  }
+  // The next launch restores the backpack and writes back what it holds, not an empty one.
+  std::filesystem::path prefs = save / "prefs.json";
+  RunResult again = Shoreline("--headless --scene Level1 --frames 2 --save " + save.string() +
+                              " --dump-prefs " + prefs.string());
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  auto backpack = nlohmann::json::parse(
+      nlohmann::json::parse(std::ifstream(prefs))["PlayerBackpack"].get<std::string>());
+  EXPECT_GE(backpack["Sardine"].get<int>(), 5) << backpack;
 }
 
 TEST_F(HeadlessRunTest, AWalkingCapsuleEntersAndLeavesATriggerVolume) {

@@ -1,0 +1,84 @@
+#include "app/HeadlessNarrator.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/data/Assets.h"
+#include "game/core/GameUIPanelsManager.h"
+#include "game/inventory/ScriptableInventory.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerMovementManager.h"
+#include "game/player/PlayerSwimState.h"
+
+using namespace engine;
+
+namespace {
+
+std::string Where(vec3 p) {
+  char text[48];
+  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+  return text;
+}
+
+// How the player gets about, as a watcher would say it.
+const char* MotionOf(const PlayerData& player) {
+  const PlayerMovementManager* movement = player.movementStateManager.Get();
+  if (!movement || !movement->CurrentState()) return "standing";
+  if (auto* swim = dynamic_cast<const PlayerSwimState*>(movement->CurrentState()))
+    return swim->IsDiving() ? "diving" : "swimming";
+  return "on foot";
+}
+
+}  // namespace
+
+void HeadlessNarrator::Say(const std::string& line) const {
+  char stamp[24];
+  std::snprintf(stamp, sizeof stamp, "[%6.2f s] ", Time::time());
+  Log(stamp + line);
+}
+
+void HeadlessNarrator::LateUpdate() {
+  WatchScene();
+  WatchPanels();
+  WatchPlayer();
+  WatchBackpack();
+}
+
+void HeadlessNarrator::WatchScene() {
+  if (!world().HasActiveScene() || world().ActiveScene().name() == scene_) return;
+  scene_ = world().ActiveScene().name();
+  Say("scene " + scene_);
+}
+
+void HeadlessNarrator::WatchPanels() {
+  bool open = GameUIPanelsManager::IsAnyPanelActive();
+  if (open == panelOpen_) return;
+  panelOpen_ = open;
+  Say(open ? "a panel opens: the player waits" : "the panels close: the player may move");
+}
+
+void HeadlessNarrator::WatchPlayer() {
+  const PlayerData* player = PlayerData::instance;
+  if (!player || !player->playerTransform) return;
+  const char* motion = MotionOf(*player);
+  if (motion == motion_) return;
+  motion_ = motion;
+  Say(std::string("the player: ") + motion + " at " + Where(player->playerTransform->transform().Position()));
+}
+
+void HeadlessNarrator::WatchBackpack() {
+  auto* backpack = Assets::Find<ScriptableInventory>("Backpack");
+  Inventory* inventory = backpack ? backpack->ConnectedInventory.Get() : nullptr;
+  if (!inventory || inventory == backpack_.Get()) return;
+  backpack_ = inventory;  // each level scene brings its own: watch the one connected now
+  inventory->ItemValueChangedEvent().Add(
+      [this, inventory](const std::string& item, int count) {
+        Say("backpack: " + item + " x" + std::to_string(count) + ", " +
+            std::to_string(inventory->ItemsCount()) + "/" +
+            std::to_string(inventory->CurrentCapacity()) + " in all");
+      },
+      this);
+}

@@ -1,0 +1,30 @@
+// What a headless run prints while it plays: one line for each thing a watcher of the screen
+// would notice (the scene changing, the start panel going, the player starting to walk, swim or
+// dive, a fish going into the backpack), stamped with the game time. It lives across scene
+// loads and only reads the game, once a frame.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/inventory/Inventory.h"
+
+class HeadlessNarrator : public engine::Component {
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void Say(const std::string& line) const;
+  void WatchScene();
+  void WatchPanels();
+  void WatchPlayer();
+  void WatchBackpack();
+
+  std::string scene_;
+  bool panelOpen_ = false;
+  std::string motion_;  // "on foot", "swimming", "diving"
+  engine::vec3 stillAt_{0};
+  engine::Ref<Inventory> backpack_;
+};
