@@ -4,12 +4,12 @@
 
 #include "engine/core/Time.h"
 #include "game/catching/Catchable.h"
+#include "game/catching/Fish.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kFishTag = "catachable";
 constexpr float kShownAlpha = 0.4f;
 constexpr float kFadeDelay = 0.1f;
 constexpr float kFadeTime = 0.25f;
@@ -34,7 +34,7 @@ void PlayerCatchAreaManager::Start() {
 }
 
 void PlayerCatchAreaManager::OnEnter(Collider& other) {
-  if (!other.gameObject().CompareTag(kFishTag)) return;
+  if (!other.gameObject().CompareTag(Fish::kTag)) return;
   Catchable* fish = other.GetComponent<Catchable>();
   if (!fish) return;
   if (std::ranges::none_of(enteredItems, [&](const Ref<ICatchable>& e) { return e.Get() == fish; }))
@@ -43,7 +43,7 @@ void PlayerCatchAreaManager::OnEnter(Collider& other) {
 }
 
 void PlayerCatchAreaManager::OnExit(Collider& other) {
-  if (!other.gameObject().CompareTag(kFishTag)) return;
+  if (!other.gameObject().CompareTag(Fish::kTag)) return;
   if (Catchable* fish = other.GetComponent<Catchable>()) Remove(*fish);
   HideWhenEmpty();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/catching/Catchable.h"
+#include "game/catching/Fish.h"
 #include "game/core/AudioPlayer.h"
 #include "game/inventory/IInventoryItem.h"
 
@@ -13,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFishTag = "catachable";
 constexpr float kFlightTime = 0.4f;
 constexpr float kArcHeight = 8.5f;
 
@@ -56,7 +56,7 @@ bool PlayerFishCatcher::CanCatch() const {
 }
 
 void PlayerFishCatcher::OnAreaEnter(Collider& other) {
-  if (!other.gameObject().CompareTag(kFishTag)) return;
+  if (!other.gameObject().CompareTag(Fish::kTag)) return;
   Catchable* fish = other.GetComponent<Catchable>();
   if (!fish) return;  // a mis-tagged collider: nothing to catch
   CatchableEnter(*fish);
@@ -64,7 +64,7 @@ void PlayerFishCatcher::OnAreaEnter(Collider& other) {
 }
 
 void PlayerFishCatcher::OnAreaExit(Collider& other) {
-  if (!other.gameObject().CompareTag(kFishTag)) return;
+  if (!other.gameObject().CompareTag(Fish::kTag)) return;
   if (Catchable* fish = other.GetComponent<Catchable>()) CatchableExit(*fish);
 }
 
