@@ -22,6 +22,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "tests/game/player/PlayerWorld.h"
 #include "tests/support/CountingAllocator.h"
 
 using testing_support::g_allocations;
@@ -236,6 +237,36 @@ TEST(SteadyFrameAllocationTest, AnimationInterfaceAndSoundAllocateNothingOnceWar
   EXPECT_GT(stage.beats, beatsBefore + 10) << "the animator went on raising its events";
   EXPECT_GT(stage.hits, 200);
   EXPECT_NE(heard.sum, 0);
+}
+
+// The real level once it has settled: the player walking across the island into the sea and
+// swimming, fish swimming in their ponds, the interface and the camera rig following.
+TEST(SteadyFrameAllocationTest, TheLevelWalkingAndSwimmingAmongFishAllocatesNothingOnceWarm) {
+  player_test::PlayerWorld game("Level1");
+  ASSERT_TRUE(game.loaded);
+  game.Frames(2);
+  game.Input("1 down 360 640\n2 up 360 640");  // the start panel
+  // Long enough for the ponds to fill up (a spawn is a new object, and allocates) and for their
+  // fish to have swum over every physics cell of their pond (a first visit sets one up).
+  game.Frames(3600);
+  // North from the start, between the ponds (out of the catch range of their fish), through the
+  // beach gate into the sea, and back; the first time over new ground is a one-off like the
+  // fish's, so the walk is measured the second time.
+  const char* northAndBack =
+      "1 down 360 640\n2 move 360 840\n362 up\n365 down 360 640\n366 move 360 440\n726 up";
+  game.Input(northAndBack);
+  game.Frames(362);
+  EXPECT_TRUE(game.Swimming()) << "the walk reached the sea";
+  game.Frames(368);
+  game.Input(northAndBack);  // read before counting: parsing the script allocates
+  g_allocations = 0;
+  g_counting = true;
+  game.Frames(362);
+  const bool swam = game.Swimming();
+  game.Frames(368);
+  g_counting = false;
+  EXPECT_TRUE(swam);
+  EXPECT_EQ(g_allocations, 0u);
 }
 
 }  // namespace
