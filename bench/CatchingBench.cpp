@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
@@ -38,6 +39,7 @@ void BM_CatchingLevelFrame(benchmark::State& state) {
   {
     World world;
     Physics physics(world);
+    AudioMixer audio(world);  // silent, as headless: the catch sounds still play out
     SceneManager scenes(world);
     if (!scenes.LoadScene("Level1")) {
       state.SkipWithError("Level1 does not load");
