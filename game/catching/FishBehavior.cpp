@@ -100,9 +100,10 @@ vec3 FishBehavior::GetWalkPosition() {
   GameObject* area = walkArea.Get();
   if (!area) return position;
   const vec3 centre = area->transform().Position(), size = area->transform().LocalScale();
-  const vec3 candidate(centre.x + Random::Range(-0.5f * size.x, 0.5f * size.x),
+  // Braces: x is drawn before z, so a seeded run finds the same points with every compiler.
+  const vec3 candidate{centre.x + Random::Range(-0.5f * size.x, 0.5f * size.x),
                        centre.y + swimHight,
-                       centre.z + Random::Range(-0.5f * size.z, 0.5f * size.z));
+                       centre.z + Random::Range(-0.5f * size.z, 0.5f * size.z)};
   const vec3 path = candidate - position;
   const float distance = glm::length(path);
   if (distance > 0 && Raycast(position, path / distance, distance)) return position;
@@ -128,13 +129,15 @@ bool FishBehavior::Raycast(vec3 origin, vec3 direction, float distance) {
 Routine FishBehavior::ChangeOutLineValue(float targetValue) {
   if (!fishOutline) co_return;
   const float start = fishOutline->outlineWidth;
-  float timer = 0;
-  while (timer < kOutlineTime) {
+  // Every step, the first included, comes at a frame's end: a catch cancelled by a trigger exit
+  // early in a frame must not get two steps in it.
+  for (float timer = 0;;) {
+    co_await EndOfFrame();
+    if (timer >= kOutlineTime) co_return;
     timer = std::min(timer + TimeManager::smoothDeltaTime(), kOutlineTime);
     if (Outline* outline = fishOutline.Get())
       outline->outlineWidth =
           start + std::clamp(timer / kOutlineTime, 0.f, 1.f) * (targetValue - start);
-    co_await EndOfFrame();
   }
 }
 

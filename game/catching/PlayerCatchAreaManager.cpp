@@ -80,6 +80,7 @@ void PlayerCatchAreaManager::Fade(float target, bool active) {
 Routine PlayerCatchAreaManager::ChangeCatchAreaOpacityAsync(float target) {
   const float start = catchAreaColor.a;
   co_await Seconds(kFadeDelay);
+  co_await EndOfFrame();  // the wait ends mid-frame; the ramp steps at frame ends, one a frame
   float timer = 0;
   while (timer < kFadeTime) {
     timer = std::min(timer + Time::deltaTime(), kFadeTime);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
@@ -94,6 +95,18 @@ TEST_F(FishTest, AWanderPathThroughAnObstacleMakesTheFishTargetItselfUntilTheNex
   EXPECT_FLOAT_EQ(behavior.targetPosition.y, behavior.swimHight);
 }
 
+TEST_F(FishTest, AWanderPointDrawsItsXBeforeItsZSoSeededRunsRepeat) {
+  Fish& fish = MakeFish("Sardine", {0, -0.2f, 0}, area);
+  FishBehavior& behavior = BehaviorOf(fish);
+  Frames(1);
+  Random::InitState(7);
+  const float x = Random::Range(-3.f, 3.f);  // the area is 6 by 4 about the origin
+  const float z = Random::Range(-2.f, 2.f);
+  Random::InitState(7);
+  behavior.ChangeTargetPosition();
+  EXPECT_EQ(behavior.targetPosition, vec3(x, behavior.swimHight, z));
+}
+
 TEST_F(FishTest, AFishSwimsInArcsAtItsSmoothedSpeedAndStaysInThePond) {
   Fish& fish = MakeFish("Mackerel", {0, -0.2f, 0}, area);
   FishBehavior& behavior = BehaviorOf(fish);
@@ -137,6 +150,27 @@ TEST_F(FishTest, ACaughtFishStopsSwitchesItsColliderOffAndSplashes) {
   EXPECT_EQ(fish.transform().Position(), at);
 }
 
+TEST_F(FishTest, TheOutlineGrowsOneStepAtEachFrameEndAndHoldsItsTarget) {
+  Fish& fish = MakeFish("Sardine", {0, -0.2f, 0}, area);
+  FishBehavior& behavior = BehaviorOf(fish);
+  Frames(1);
+  Outline& outline = *behavior.fishOutline;
+  outline.outlineWidth = 0;
+  // Started between frames, as a trigger exit early in a frame would: no step yet.
+  behavior.StartRoutine(behavior.ChangeOutLineValue(2));
+  EXPECT_EQ(outline.outlineWidth, 0);
+  const float perFrame = 2 * kStep / 0.2f;
+  for (int frame = 1; frame <= 12; ++frame) {
+    Frames(1);
+    EXPECT_NEAR(outline.outlineWidth, frame * perFrame, 1e-4f) << "frame " << frame;
+  }
+  Frames(1);
+  EXPECT_FLOAT_EQ(outline.outlineWidth, 2) << "the last step lands on the target";
+  outline.outlineWidth = 1.5f;
+  Frames(3);
+  EXPECT_EQ(outline.outlineWidth, 1.5f) << "the animation has ended";
+}
+
 TEST_F(FishTest, ADisplayFishFleesButIsNeverCaught) {
   Fish& fish = MakeFish("Sardine", {0, -0.2f, 0}, area);
   fish.isCatchable = false;
@@ -175,7 +209,6 @@ TEST_F(FishTest, ALockedFishShowsItsLockOnceAndDropsItAfterTheChase) {
   Fish& fish = MakeFish("Tuna", {0, -0.2f, 0}, area);
   Frames(1);
   auto* ui = fish.gameObject().transform().Find("UI")->gameObject().GetComponent<FishUIManager>();
-  std::vector<std::string> played;
   auto& chaser = Chaser({-1, -0.2f, 0});
   chaser.Enter(fish);
   EXPECT_TRUE(ui->isLockActive);

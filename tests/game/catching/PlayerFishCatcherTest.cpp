@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/data/Assets.h"
 #include "engine/physics/KinematicBody.h"
@@ -199,6 +201,18 @@ TEST_F(PlayerFishCatcherTest, TheMarkerFadesInWithAFishAndOutWhenThePlayerMayNot
   EXPECT_TRUE(marker->enteredItems.empty());
   EXPECT_FALSE(marker->isAreaActive);
   EXPECT_FLOAT_EQ(MarkerAlpha(), 0);
+}
+
+TEST_F(PlayerFishCatcherTest, TheMarkerFadeWaitsATenthOfASecondThenRampsOneStepPerFrame) {
+  // 1/64 s frames: the wait ends on the 7th frame (0.109 s), and the 0.25 s ramp takes 16 steps
+  // of 0.025 each, one per frame, the first on that 7th frame; it ends one step later.
+  RoutineHandle fade = marker->StartRoutine(marker->ChangeCatchAreaOpacityAsync(0.4f));
+  for (int frame = 1; frame <= 24; ++frame) {
+    Frames(1);
+    const int steps = std::clamp(frame - 6, 0, 16);
+    EXPECT_FLOAT_EQ(MarkerAlpha(), 0.4f * steps / 16) << "frame " << frame;
+    EXPECT_EQ(fade.IsRunning(), frame <= 22) << "frame " << frame;
+  }
 }
 
 }  // namespace
