@@ -72,15 +72,16 @@ Routine PlayerSwimState::ChangeGraphicY(float targetValue) {
   if (!graphics) co_return;
   Ref<GameObject> model = graphics;
   const float start = model->transform().LocalPosition().y;
-  float timer = 0;
-  while (timer < kModelMoveTime) {
-    if (!model) co_return;
+  // Every step, the first included, comes at a frame's end, so the state change's own frame
+  // does not take two.
+  for (float timer = 0;;) {
+    co_await EndOfFrame{};
+    if (timer >= kModelMoveTime || !model) co_return;
     timer = std::min(timer + Time::deltaTime(), kModelMoveTime);
     Transform& t = model->transform();
     vec3 p = t.LocalPosition();
     p.y = start + std::clamp(timer / kModelMoveTime, 0.f, 1.f) * (targetValue - start);
     t.SetLocalPosition(p);
-    co_await EndOfFrame{};
   }
 }
 

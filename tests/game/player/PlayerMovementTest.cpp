@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -216,4 +217,27 @@ TEST(PlayerMovementTest, AFullBackpackSlowsTheSwimFromItsNextChange) {
   game.Frames(1);
   EXPECT_NEAR(game.Root().Position().x - x, swim.maxedSwimSpeed * kStep, 1e-4f)
       << "the bought walking speed does not apply";
+}
+
+TEST(PlayerMovementTest, TheModelSinksAndRisesOneStepAtEachFrameEndOverAQuarterSecond) {
+  Cleanup scene{WriteScene("", {9, 0, 0})};
+  PlayerWorld game(scene.path);
+  struct Case {
+    float dx;  // the drag that crosses the shore
+    float from, to;
+  } cases[] = {{1, 0, PlayerSwimState::kModelDepth}, {-1, PlayerSwimState::kModelDepth, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    const bool swimming = game.Swimming();
+    game.HoldDrag(c.dx, 0);
+    for (int i = 0; i < 120 && game.Swimming() == swimming; ++i) game.Frames(1);
+    ASSERT_NE(game.Swimming(), swimming);
+    // The crossing frame has had its one step: a fifteenth of the way at 1/60 s frames.
+    for (int step = 1; step <= 16; ++step) {
+      const float share = std::min(step, 15) / 15.f;
+      EXPECT_NEAR(game.Model().LocalPosition().y, c.from + share * (c.to - c.from), 1e-5f)
+          << "step " << step;
+      game.Frames(1);
+    }
+  }
 }
