@@ -15,13 +15,13 @@ const std::string* LevelManager::SceneFor(int levelNumber) const {
     Log("LevelManager: allScenes is empty, so there is no level scene to load");
     return nullptr;
   }
-  int index = (levelNumber - 1) % static_cast<int>(allScenes.size());
-  if (index < 0) {
+  // Checked before the subtraction, which would overflow for the lowest int.
+  if (levelNumber < 1) {
     Log("LevelManager: level number " + std::to_string(levelNumber) +
         " is below 1; loading the first level scene");
-    index = 0;
+    return &allScenes.front();
   }
-  return &allScenes[static_cast<size_t>(index)];
+  return &allScenes[static_cast<size_t>((levelNumber - 1) % static_cast<int>(allScenes.size()))];
 }
 
 const std::string* LevelManager::CurrentScene() {

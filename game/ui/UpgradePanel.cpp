@@ -6,9 +6,7 @@ void UpgradePanel::Fields(engine::FieldVisitor& v) {
 }
 
 void UpgradePanel::HideWithAnim() {
-  if (!Instance) return;
-  Instance->StopRoutine(Instance->closing_);
-  Instance->closing_ = Instance->StartRoutine(Instance->Closing());
+  if (Instance) Instance->StartRoutine(Instance->Closing());
 }
 
 engine::Routine UpgradePanel::Closing() {

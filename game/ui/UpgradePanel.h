@@ -13,7 +13,8 @@ class UpgradePanel : public GameUIPanelSingletone<UpgradePanel> {
 
   void Fields(engine::FieldVisitor& v);
 
-  // On the live panel: plays the closing clip, then HidePanel. A second call starts over.
+  // On the live panel: plays the closing clip, then HidePanel. Each call runs its own closing,
+  // so a second tap on the close button does not put off the first one's.
   static void HideWithAnim();
 
  protected:
@@ -22,6 +23,4 @@ class UpgradePanel : public GameUIPanelSingletone<UpgradePanel> {
 
  private:
   engine::Routine Closing();
-
-  engine::RoutineHandle closing_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/data/Instantiate.h"
 #include "engine/ui/UIImage.h"
@@ -26,7 +28,7 @@ TEST_F(LevelTest, TheLevelNumberPicksASceneWrappingBeyondTheListAndFallingBackBe
     const char* scene;
   };
   for (const Case& c : {Case{1, "Bay"}, Case{3, "Reef"}, Case{4, "Bay"}, Case{8, "Cove"},
-                        Case{0, "Bay"}, Case{-2, "Bay"}})
+                        Case{0, "Bay"}, Case{-2, "Bay"}, Case{INT_MIN, "Bay"}})
     EXPECT_EQ(*levels.SceneFor(c.levelNumber), c.scene) << c.levelNumber;
   levels.allScenes.clear();
   EXPECT_EQ(levels.SceneFor(1), nullptr);

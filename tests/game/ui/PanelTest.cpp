@@ -110,7 +110,16 @@ TEST_F(PanelTest, ButtonsReachTheEventAssetByName) {
   EXPECT_FALSE(B().IsActive());
 }
 
-struct SingletonPanelTest : UiFixture {};
+struct SingletonPanelTest : UiFixture {
+  // An upgrade panel whose window carries its opening and closing clips.
+  bool LoadUpgradePanel() {
+    return Load(R"({"name": "Upgrade", "components": [{"type": "UpgradePanel",
+      "fields": {"content": "Upgrade/Content", "hideAnim": "Upgrade/Content"}}],
+      "children": [{"name": "Content", "active": false, "components": [{"type": "AnimationPlayer",
+        "fields": {"clips": ["panel/PopUp", "panel/UpgradePanelClosing"],
+                   "clip": "panel/PopUp"}}]}]})");
+  }
+};
 
 TEST_F(SingletonPanelTest, StaticOperationsActOnTheLiveInstanceAndNothingWithout) {
   int early = 0;
@@ -134,10 +143,7 @@ TEST_F(SingletonPanelTest, StaticOperationsActOnTheLiveInstanceAndNothingWithout
 }
 
 TEST_F(SingletonPanelTest, TheUpgradePanelPlaysItsClosingClipAndHidesAfterThreeQuartersOfASecond) {
-  ASSERT_TRUE(Load(R"({"name": "Upgrade", "components": [{"type": "UpgradePanel",
-    "fields": {"content": "Upgrade/Content", "hideAnim": "Upgrade/Content"}}],
-    "children": [{"name": "Content", "active": false, "components": [{"type": "AnimationPlayer",
-      "fields": {"clips": ["panel/PopUp", "panel/UpgradePanelClosing"], "clip": "panel/PopUp"}}]}]})"));
+  ASSERT_TRUE(LoadUpgradePanel());
   UpgradePanel::ShowPanel();
   Frames(30);
   ASSERT_TRUE(CallMethod(*UpgradePanel::Instance, "HideWithAnim"));  // as its close button does
@@ -150,6 +156,18 @@ TEST_F(SingletonPanelTest, TheUpgradePanelPlaysItsClosingClipAndHidesAfterThreeQ
   UpgradePanel::ShowPanel();  // opening again pops the content back up to its full size
   Frames(30);
   EXPECT_FLOAT_EQ(Find("Upgrade/Content").transform().LocalScale().x, 1);
+}
+
+// A second close while the first is under way does not put the first off: each starts its own.
+TEST_F(SingletonPanelTest, EachCloseWithTheClipHidesThreeQuartersOfASecondAfterItself) {
+  ASSERT_TRUE(LoadUpgradePanel());
+  UpgradePanel::ShowPanel();
+  Frames(30);
+  UpgradePanel::HideWithAnim();
+  Frames(30);  // 0.5 s
+  UpgradePanel::HideWithAnim();
+  Frames(15);  // 0.75 s after the first
+  EXPECT_FALSE(UpgradePanel::Instance->IsActive());
 }
 
 }  // namespace
