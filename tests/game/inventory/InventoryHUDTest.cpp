@@ -1,6 +1,9 @@
 // The shipped HUD on the shipped fish and backpack asset: every entry finds its fish.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/data/Assets.h"
 #include "engine/data/EngineTypes.h"
@@ -29,6 +32,14 @@ struct InventoryHUDTest : ::testing::Test {
 
   std::string Text(const char* path) {
     return hud->transform().Find(path)->gameObject().GetComponent<UIText>()->text;
+  }
+  // Every text drawn under `path`: a number shown twice must not show two values.
+  std::vector<std::string> Texts(const std::string& path) {
+    std::vector<UIText*> labels;
+    hud->transform().Find(path)->gameObject().GetComponentsInChildren(labels);
+    std::vector<std::string> texts;
+    for (const UIText* label : labels) texts.push_back(label->text);
+    return texts;
   }
   bool Shown(const char* fish) {
     return hud->transform().Find(std::string("Entries/") + fish)->gameObject().activeSelf();
@@ -61,6 +72,8 @@ TEST_F(InventoryHUDTest, EveryFishKindHasItsEntryAndTheLabelFollowsTheBackpack) 
   EXPECT_EQ(Text("Entries/Snapper/Amount"), "2");
   EXPECT_EQ(Text("Entries/Tuna/Amount"), "1");
   EXPECT_EQ(Text("Capacity/Label"), "5/10");
+  EXPECT_EQ(Texts("Capacity"), std::vector<std::string>{"5/10"});
+  EXPECT_EQ(Texts("Entries/Snapper"), std::vector<std::string>{"2"});
   auto log = files.TakeLog();
   EXPECT_TRUE(log.empty()) << log.front();
 
