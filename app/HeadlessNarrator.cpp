@@ -1,5 +1,6 @@
 #include "app/HeadlessNarrator.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -18,8 +19,10 @@ using namespace engine;
 namespace {
 
 std::string Where(vec3 p) {
+  // Rounded first, and + 0 turns a rounded -0 into 0: a tiny negative height reads "0.0".
+  auto tenths = [](float v) { return std::round(v * 10) / 10 + 0.f; };
   char text[48];
-  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", tenths(p.x), tenths(p.y), tenths(p.z));
   return text;
 }
 
