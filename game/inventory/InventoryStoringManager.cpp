@@ -86,10 +86,14 @@ void InventoryStoringManager::LoadValue() {
   _inventory->AddExtraCapacity(Prefs::GetInt(capacityPrefsKey, 0));
   if (!Prefs::HasKey(inventoryPrefsKey)) return;
   std::string why;
-  std::optional<Counts> stored = ReadStoredForm(Prefs::GetString(inventoryPrefsKey), why);
+  const std::string text(Prefs::GetString(inventoryPrefsKey));
+  std::optional<Counts> stored = ReadStoredForm(text, why);
   if (!stored) {
+    // The next save replaces the text: a copy beside it keeps what a damaged save held.
+    const std::string aside = inventoryPrefsKey + ".unreadable";
+    Prefs::SetString(aside, text);
     engine::Log(name() + ": the items stored under \"" + inventoryPrefsKey + "\" cannot be read (" +
-                why + "); none is restored, and the text stays until the next save");
+                why + "); none is restored, and the text is kept under \"" + aside + "\"");
     return;
   }
   for (const auto& [itemName, count] : *stored) _inventory->Add(itemName, count);

@@ -139,7 +139,7 @@ TEST_F(InventoryStoringManagerTest, AReloadRestoresEachItemExactlyOnce) {
 }
 
 TEST_F(InventoryStoringManagerTest,
-       UnreadableItemsAreReportedRestoreNothingAndStayUntilTheNextSave) {
+       UnreadableItemsAreReportedRestoreNothingAndAreKeptAsideFromTheNextSave) {
   const char* unreadable[] = {
       R"({"Salmon":2)",           "[1,2]", R"({"Salmon":"2"})", R"({"Salmon":1.5})",
       R"({"Salmon":4294967296})", "",
@@ -156,9 +156,11 @@ TEST_F(InventoryStoringManagerTest,
     EXPECT_EQ(backpack.ItemsCount(), 0) << text;
     EXPECT_EQ(backpack.InventoryItems().size(), 0u) << text;
     EXPECT_EQ(backpack.ExtraCapacity(), 2) << "the capacity is restored all the same";
-    EXPECT_EQ(Stored(), text) << "kept";
+    EXPECT_EQ(Stored(), text) << "untouched until the next save";
     backpack.Add("Cod", 1);
     EXPECT_EQ(Stored(), R"({"Cod":1})") << "replaced by the next save";
+    EXPECT_EQ(store->GetString(std::string(kItems) + ".unreadable", "none"), text)
+        << "what the damaged save held is kept";
   }
 }
 
@@ -167,8 +169,8 @@ TEST_F(InventoryStoringManagerTest, ReportsWhatIsWrongInOneLine) {
   Load();
   EXPECT_EQ(files.TakeLog(),
             (Lines{"Player: the items stored under \"BackpackItems\" cannot be read (\"Salmon\" is "
-                   "not a whole number of items); none is restored, and the text stays until the "
-                   "next save"}));
+                   "not a whole number of items); none is restored, and the text is kept under "
+                   "\"BackpackItems.unreadable\""}));
 }
 
 TEST_F(InventoryStoringManagerTest, ACatchSurvivesTheAppBeingKilledAndIsRestoredOnce) {
