@@ -7,9 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/data/Assets.h"
 #include "game/core/GameUIPanelsManager.h"
-#include "game/inventory/ScriptableInventory.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerSwimState.h"
@@ -69,14 +67,14 @@ void HeadlessNarrator::WatchPlayer() {
   const char* motion = MotionOf(*player);
   if (motion == motion_) return;
   motion_ = motion;
-  Say(std::string("the player: ") + motion + " at " + Where(player->playerTransform->transform().Position()));
+  Say(std::string("the player: ") + motion + " at " +
+      Where(player->playerTransform->transform().Position()));
 }
 
 void HeadlessNarrator::WatchBackpack() {
-  auto* backpack = Assets::Find<ScriptableInventory>("Backpack");
-  Inventory* inventory = backpack ? backpack->ConnectedInventory.Get() : nullptr;
+  Inventory* inventory = backpackAsset_ ? backpackAsset_->ConnectedInventory.Get() : nullptr;
   if (!inventory || inventory == backpack_.Get()) return;
-  backpack_ = inventory;  // each level scene brings its own: watch the one connected now
+  backpack_ = inventory;
   inventory->ItemValueChangedEvent().Add(
       [this, inventory](const std::string& item, int count) {
         Say("backpack: " + item + " x" + std::to_string(count) + ", " +

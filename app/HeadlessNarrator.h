@@ -9,7 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/data/Assets.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/ScriptableInventory.h"
 
 class HeadlessNarrator : public engine::Component {
  protected:
@@ -26,5 +28,8 @@ class HeadlessNarrator : public engine::Component {
   bool panelOpen_ = false;
   std::string motion_;  // "on foot", "swimming", "diving"
   engine::vec3 stillAt_{0};
+  // A data asset lives as long as the program: found once. Each level scene's backpack
+  // connects to it; backpack_ is the one watched now.
+  ScriptableInventory* backpackAsset_ = engine::Assets::Find<ScriptableInventory>("Backpack");
   engine::Ref<Inventory> backpack_;
 };

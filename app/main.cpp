@@ -55,9 +55,10 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
   GameObject& narrator = world.CreateObject("HeadlessNarrator");
   narrator.AddComponent<HeadlessNarrator>();
   world.DontDestroyOnLoad(narrator);
-  int64_t frames = options.frames
-                       ? *options.frames
-                       : static_cast<int64_t>(options.seconds.value_or(defaultSeconds) / options.dt + 0.5);
+  int64_t frames =
+      options.frames
+          ? *options.frames
+          : static_cast<int64_t>(options.seconds.value_or(defaultSeconds) / options.dt + 0.5);
   int64_t ran = 0;
   for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran)
     world.Frame(options.dt);
@@ -98,7 +99,8 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script) {
     Physics physics(world);
     AudioMixer audio(world, OpenAudio(windowed));
     InputSystem input(world);
-    bool tour = !windowed && !script && options.scene.empty() && !options.frames && !options.seconds;
+    bool tour =
+        !windowed && !script && options.scene.empty() && !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
     if (script) input.SetScript(std::move(*script));
     SceneManager scenes(world);
@@ -108,8 +110,8 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script) {
       ok = RunInWindow(world, options) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
     } else {
-      int64_t ran = RunHeadless(world, scenes, input, options,
-                                tour ? kTourSeconds : kDefaultSeconds);
+      int64_t ran =
+          RunHeadless(world, scenes, input, options, tour ? kTourSeconds : kDefaultSeconds);
       summary = "shoreline: ran " + std::to_string(ran) + " frames, " +
                 std::to_string(Time::time()) + " s of game time";
     }

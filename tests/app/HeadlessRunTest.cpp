@@ -72,8 +72,7 @@ TEST_F(HeadlessRunTest, TheDumpsShowTheLoadedSceneAndTheStore) {
   std::filesystem::create_directories(save);
   std::filesystem::path scene = save / "scene.json", prefs = save / "prefs.json";
   RunResult run = Shoreline("--headless --scene Harbour --frames 2 --save " + save.string() +
-                            " --dump-scene " +
-                            scene.string() + " --dump-prefs " + prefs.string());
+                            " --dump-scene " + scene.string() + " --dump-prefs " + prefs.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   auto dump = nlohmann::json::parse(std::ifstream(scene));
@@ -96,9 +95,9 @@ TEST_F(HeadlessRunTest, TheDefaultRunToursTheGameAndTheBackpackIsKept) {
   RunResult run = Shoreline("--headless --save " + save.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   size_t at = 0;
-  for (const char* line : {"scene Loading", "scene Level1", "the panels close", "the player: swimming",
-                           "backpack: Sardine x1", "backpack: Sardine x5", "the player: on foot",
-                           "the player: diving", "the player: swimming"}) {
+  for (const char* line : {"scene Loading", "scene Level1", "the panels close",
+                           "the player: swimming", "backpack: Sardine x1", "backpack: Sardine x5",
+                           "the player: on foot", "the player: diving", "the player: swimming"}) {
     at = run.output.find(line, at);
     ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << run.output;
   }

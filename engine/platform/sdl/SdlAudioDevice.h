@@ -27,7 +27,7 @@ class SdlAudioDevice final : public AudioDevice {
   size_t queued() const;
 
   static constexpr int kSampleRate = 48000;
-  static constexpr size_t kCushion = kSampleRate / 20;   // 50 ms
+  static constexpr size_t kCushion = kSampleRate / 20;    // 50 ms
   static constexpr size_t kMostQueued = kSampleRate / 4;  // 250 ms
 
  private:
