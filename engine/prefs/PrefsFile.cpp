@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -152,10 +153,15 @@ int Bind(SqliteStatement& statement, int index, const PrefValue& value) {
 }
 
 // The background checkpoint can hold a lock on the log for a moment. SQLite's own timeout would
-// sleep a whole millisecond at once; yielding waits just long enough.
+// sleep a whole millisecond at once; yielding waits just long enough. The bound is time, not a
+// count of yields: on a busy machine yields come back at once while the checkpointer waits for
+// a core, and a frame's commit would give up (to be tried again next frame) for nothing.
 int RetryBriefly(void*, int attempts) {
-  constexpr int kYields = 200;
-  if (attempts >= kYields) return 0;
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kPatience = std::chrono::milliseconds(2);
+  thread_local Clock::time_point since;
+  if (attempts == 0) since = Clock::now();
+  if (Clock::now() - since >= kPatience) return 0;
   std::this_thread::yield();
   return 1;
 }
