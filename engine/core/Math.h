@@ -33,4 +33,10 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 }
 vec3 MoveTowards(vec3 current, vec3 target, float maxDistance);
 
+// The point at `t` (0 to 1) of the quadratic Bezier arc from `start` through `control` to
+// `target`: the flights of dives, caught fish and piled items all follow one.
+inline vec3 QuadraticBezier(vec3 start, vec3 control, vec3 target, float t) {
+  return glm::mix(glm::mix(start, control, t), glm::mix(control, target, t), t);
+}
+
 }  // namespace engine

@@ -51,7 +51,7 @@ bool PlayerFishCatcher::CanCatch() const {
   const Inventory* backpack = playerInventory.Get();
   const PlayerData* player = playerData.Get();
   const int extra = flamingoExtraCatchLimit ? flamingoExtraCatchLimit->ExtraLimit : 0;
-  return backpack && player && backpack->ItemsCount() < backpack->CurrentCapacity() &&
+  return backpack && player && backpack->HasSpace() &&
          static_cast<int>(catchingCatchables.size()) < catchLimit + extra && player->CanMove();
 }
 
@@ -91,7 +91,7 @@ Routine PlayerFishCatcher::CatchFisAsync(Ref<GameObject> fish) {
     const float c = std::clamp(catchSpeedCurve.Evaluate(t), 0.f, 1.f);
     if (!fish) co_return;
     engine::Transform& flying = fish->transform();
-    flying.SetPosition(glm::mix(glm::mix(start, control, c), glm::mix(control, backpack, c), c));
+    flying.SetPosition(QuadraticBezier(start, control, backpack, c));
     flying.SetLocalScale(startScale +
                          (targetScale * scaleChangeCurve.Evaluate(t) - startScale) * c);
     co_await EndOfFrame();

@@ -15,10 +15,6 @@ using namespace engine;
 namespace {
 constexpr float kModelMoveTime = 0.25f;
 constexpr int kDiveVariants = 4;
-
-vec3 Bezier(vec3 start, vec3 control, vec3 target, float t) {
-  return glm::mix(glm::mix(start, control, t), glm::mix(control, target, t), t);
-}
 }  // namespace
 
 void PlayerSwimState::Fields(FieldVisitor& v) {
@@ -102,7 +98,7 @@ Routine PlayerSwimState::Dive() {
   while (timer < kDiveDuration) {
     timer = std::min(timer + TimeManager::smoothDeltaTime(), kDiveDuration);
     transform().SetPosition(
-        Bezier(start, control, target, std::clamp(timer / kDiveDuration, 0.f, 1.f)));
+        QuadraticBezier(start, control, target, std::clamp(timer / kDiveDuration, 0.f, 1.f)));
     co_await NextFrame{};
   }
   if (ParticleSystem* splash = waterSplash.Get()) splash->Play();
