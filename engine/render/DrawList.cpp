@@ -152,8 +152,9 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
   for (const MeshRenderer* r : MeshRenderer::All()) {
     if (!OnLayer(*r, camera.cullingMask)) continue;
     MeshId mesh = r->meshId();
-    if (!frustum.Sees(r->bounds())) continue;
-    visible_.push_back({r, mesh});
+    Bounds bounds = r->bounds();
+    if (!frustum.Sees(bounds)) continue;
+    visible_.push_back({r, mesh, bounds});
     for (size_t m = 0; m < r->materials.size(); ++m) {
       const Material& material = r->materials[m];
       if (material.shading == Shading::GlowLine) continue;
@@ -230,7 +231,7 @@ void DrawListBuilder::EmitShadows(DrawList& list) {
   AtlasRect soft = SpriteOr("SoftCircle");
   for (const Visible& v : visible_) {
     if (!v.renderer->castShadows) continue;
-    Bounds b = v.renderer->bounds();
+    const Bounds& b = v.bounds;
     float height = b.min().y - sun.shadowHeight;
     if (height < -0.05f) continue;  // under the ground (or the water): no shadow to see
     float radius = glm::max(b.extents.x, b.extents.z) * 1.5f;

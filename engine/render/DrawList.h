@@ -110,6 +110,7 @@ class DrawListBuilder {
   struct Visible {
     const MeshRenderer* renderer;
     MeshId mesh;
+    Bounds bounds;  // in the world, as culled
   };
   // A see-through thing to sort: a mesh instance or an effect.
   struct Sorted {
