@@ -7,9 +7,7 @@ namespace engine {
 
 TemplateInspection::TemplateInspection(const Template& source) {
   World& world = World::Current();
-  Scene* active = world.HasActiveScene() ? &world.ActiveScene() : nullptr;
-  scratch_ = &world.CreateScene("(template inspection)");
-  if (active) world.SetActiveScene(*active);  // a first scene would otherwise become the active one
+  scratch_ = &world.CreateScene("(template inspection)");  // leaves an active scene active
   GameObject& holder = world.CreateObject("(held)", *scratch_);
   holder.SetActive(false);
   root_ = &Instantiate(source, &holder.transform());

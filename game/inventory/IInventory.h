@@ -18,5 +18,9 @@ class IInventory {
   // True when the item's count is above 0, which then goes to `amount`; otherwise `amount` is 0.
   virtual bool HasItem(std::string_view itemName, int& amount) const = 0;
   // The count HasItem gives: 0 for an item never added or emptied.
-  virtual int GetItemAmount(std::string_view itemName) const = 0;
+  int GetItemAmount(std::string_view itemName) const {
+    int amount;
+    HasItem(itemName, amount);
+    return amount;
+  }
 };

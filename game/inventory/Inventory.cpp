@@ -26,12 +26,6 @@ bool Inventory::HasItem(std::string_view itemName, int& amount) const {
   return amount != 0;
 }
 
-int Inventory::GetItemAmount(std::string_view itemName) const {
-  int amount;
-  HasItem(itemName, amount);
-  return amount;
-}
-
 void Inventory::AddExtraCapacity(int amount) { SetExtraCapacity(extraCapacity_ + amount); }
 
 void Inventory::SetExtraCapacity(int value) {

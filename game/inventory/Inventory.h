@@ -34,7 +34,6 @@ class Inventory : public engine::Component, public IInventory {
   // holds less than `amount`.
   void Remove(std::string_view itemName, int amount);
   bool HasItem(std::string_view itemName, int& amount) const override;
-  int GetItemAmount(std::string_view itemName) const override;
 
   // Each raises CapacityChangedEvent.
   void AddExtraCapacity(int amount);

@@ -7,8 +7,8 @@
 // then on every change of the counts or of the capacity writes both keys at once, within the
 // frame of the change, so a crash or a killed app keeps every finished catch and delivery and
 // never finds a fish both in the backpack and at a station. Destruction writes them once more.
-// Stored items that cannot be read are reported in the log and not restored; their text stays
-// until the next write replaces it.
+// Stored items that cannot be read are reported in the log and not restored; their text is kept
+// under `inventoryPrefsKey` + ".unreadable" before the next write replaces it.
 #pragma once
 
 #include <string>

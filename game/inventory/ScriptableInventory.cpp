@@ -8,12 +8,6 @@ bool ScriptableInventory::HasItem(std::string_view itemName, int& amount) const 
   return connected && connected->HasItem(itemName, amount);
 }
 
-int ScriptableInventory::GetItemAmount(std::string_view itemName) const {
-  int amount;
-  HasItem(itemName, amount);
-  return amount;
-}
-
 IInventory::ItemValueChanged& ScriptableInventory::ItemValueChangedEvent() {
   if (Inventory* connected = ConnectedInventory.Get()) return connected->ItemValueChangedEvent();
   return Unconnected(itemValueChanged_);

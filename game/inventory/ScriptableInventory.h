@@ -19,7 +19,6 @@ class ScriptableInventory : public engine::DataAsset, public IInventory {
 
   // False and 0 while no live inventory is connected.
   bool HasItem(std::string_view itemName, int& amount) const override;
-  int GetItemAmount(std::string_view itemName) const override;
 
   // Subscribers come after the connectors (from the start step on). Before a connection these
   // give stand-ins that nothing raises, after one log line.
