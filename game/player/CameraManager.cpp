@@ -31,8 +31,8 @@ Routine CameraManager::RemoveAfter(float duration) {
 }
 
 void CameraManager::FocusTargetRemove() {
-  for (size_t popped = 0; targetList.size() > 1 && popped < targetList.size() - 1; ++popped)
-    targetList.pop_back();
+  targetList.erase(targetList.end() - static_cast<std::ptrdiff_t>(targetList.size() / 2),
+                   targetList.end());
 }
 
 GameObject* CameraManager::FocusTarget() const {

@@ -17,10 +17,4 @@ void TestRide::Start() {
   inputProvider->AddOnTouch(this, &TestRide::OnTouch);
 }
 
-void TestRide::OnDestroy() {
-  if (!inputProvider) return;
-  inputProvider->RemoveOnDrag(this, &TestRide::OnDrag);
-  inputProvider->RemoveOnTouch(this, &TestRide::OnTouch);
-}
-
 void TestRide::Update() { transform().Translate(move_ * Speed * Time::deltaTime()); }

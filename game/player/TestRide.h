@@ -16,8 +16,8 @@ class TestRide : public engine::Component {
   void Update() override;
 
  protected:
+  // Member handlers end with this object, so nothing needs removing at its end.
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnDrag(engine::vec3 direction, float power) { move_ = direction * power; }
