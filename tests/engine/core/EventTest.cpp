@@ -37,6 +37,46 @@ TEST_F(EventTest, HandlersRunInOrderDuplicatesTwiceAndRemovalPairsByObjectAndMet
   EXPECT_EQ(event.HandlerCount(), 3u);
 }
 
+std::vector<std::string> callLog;  // one log for every handler, so the order shows
+struct Caller : Component {
+  void A(int) { callLog.push_back("A"); }
+  void B(int) { callLog.push_back("B"); }
+};
+void FreeA(int) { callLog.push_back("A"); }
+void FreeB(int) { callLog.push_back("B"); }
+
+TEST_F(EventTest, RemovingAHandlerListedTwiceTakesOutTheLastOccurrence) {
+  Caller& caller = world.CreateObject("caller").AddComponent<Caller>();
+  struct Case {
+    const char* kind;
+    std::function<void(Event<int>&)> list;  // adds [A, B, A]
+    std::function<void(Event<int>&)> removeA;
+  } cases[] = {
+      {"member",
+       [&](Event<int>& e) {
+         e.Add(&caller, &Caller::A);
+         e.Add(&caller, &Caller::B);
+         e.Add(&caller, &Caller::A);
+       },
+       [&](Event<int>& e) { e.Remove(&caller, &Caller::A); }},
+      {"function",
+       [](Event<int>& e) {
+         e.Add(&FreeA);
+         e.Add(&FreeB);
+         e.Add(&FreeA);
+       },
+       [](Event<int>& e) { e.Remove(&FreeA); }},
+  };
+  for (const Case& c : cases) {
+    Event<int> e;
+    c.list(e);
+    c.removeA(e);
+    callLog.clear();
+    e.Raise(0);
+    EXPECT_EQ(callLog, (std::vector<std::string>{"A", "B"})) << c.kind;
+  }
+}
+
 TEST_F(EventTest, ARaiseWorksOnTheListAsItWasWhenItBegan) {
   std::vector<std::string> calls;
   EventHandlerId second = 0;

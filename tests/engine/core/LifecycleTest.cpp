@@ -65,6 +65,60 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledComponentForEna
                            "off.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, AComponentDisabledWhileItsObjectIsInactiveStaysSilentWhenItActivates) {
+  struct Case {
+    const char* name;
+    // Makes the recorder "r" on an object that is inactive at the end, and gives the object
+    // whose activation wakes it.
+    GameObject& (*arrange)(World&);
+    Lines onActivation, onEnable, nextFrame;
+  } cases[] = {
+      {"never active",
+       [](World& w) -> GameObject& {
+         GameObject& o = w.CreateObject("o");
+         o.SetActive(false);
+         o.AddComponent<Recorder>("r");
+         return o;
+       },
+       {"r.Awake"}, {"r.OnEnable"}, {"r.Start", "r.Update", "r.LateUpdate"}},
+      {"deactivated after its start",
+       [](World& w) -> GameObject& {
+         GameObject& o = w.CreateObject("o");
+         o.AddComponent<Recorder>("r");
+         w.Frame(kStep);
+         o.SetActive(false);
+         return o;
+       },
+       {}, {"r.OnEnable"}, {"r.Update", "r.LateUpdate"}},
+      {"under an inactive parent",
+       [](World& w) -> GameObject& {
+         GameObject& parent = w.CreateObject("parent");
+         parent.SetActive(false);
+         w.CreateObject("child", &parent.transform()).AddComponent<Recorder>("r");
+         return parent;
+       },
+       {"r.Awake"}, {"r.OnEnable"}, {"r.Start", "r.Update", "r.LateUpdate"}},
+  };
+  for (const Case& c : cases) {
+    World w;
+    GameObject& sleeper = c.arrange(w);
+    auto& recorder = *w.FindObjectOfType<Recorder>(true);
+    recorder.SetEnabled(false);
+    Take();
+
+    sleeper.SetActive(true);
+    EXPECT_EQ(Take(), c.onActivation) << c.name;
+    w.Frame(kStep);
+    w.Frame(kStep);
+    EXPECT_TRUE(Take().empty()) << c.name << ": no hook until it is enabled";
+
+    recorder.SetEnabled(true);
+    EXPECT_EQ(Take(), c.onEnable) << c.name;
+    w.Frame(kStep);
+    EXPECT_EQ(Take(), c.nextFrame) << c.name;
+  }
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeAndStopsItsUpdates) {
   GameObject& parent = world.CreateObject("parent");
   parent.AddComponent<Recorder>("p");

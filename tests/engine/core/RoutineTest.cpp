@@ -153,6 +153,31 @@ TEST_F(RoutineTest, RoutinesReadyTogetherResumeInTheOrderTheyBeganToWait) {
   EXPECT_EQ(Take(), (Lines{"a 0", "b 0", "Update 43", "a 1", "b 1", "LateUpdate"}));
 }
 
+// A routine that waits a frame, then `seconds`.
+Routine FrameThenSeconds(std::string name, float seconds) {
+  co_await NextFrame{};
+  co_await Seconds(seconds);
+  Note(name + " at frame " + std::to_string(Time::frameCount()));
+}
+Routine JustSeconds(std::string name, float seconds) {
+  co_await Seconds(seconds);
+  Note(name + " at frame " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, ReadyTogetherAfterWaitsBegunInDifferentFramesTheyResumeInTheOrderTheyBegan) {
+  // "requeued" is first in the list, but its seconds-wait begins in frame 2's pass, after
+  // "held" (whose wait is not due then) began; "outside" begins between frames 2 and 3.
+  // All three are due in frame 5.
+  runner->StartRoutine(FrameThenSeconds("requeued", 3 * kStep));
+  runner->StartRoutine(JustSeconds("held", 4 * kStep));
+  world.Frame(kStep);
+  runner->StartRoutine(JustSeconds("outside", 3 * kStep));
+  for (int i = 0; i < 5; ++i) world.Frame(kStep);
+  Lines resumed = Take();
+  std::erase_if(resumed, [](auto& l) { return l.find(" at frame ") == std::string::npos; });
+  EXPECT_EQ(resumed, (Lines{"held at frame 5", "requeued at frame 5", "outside at frame 5"}));
+}
+
 TEST_F(RoutineTest, DeactivationAndDestructionStopRoutinesButDisablingDoesNot) {
   RoutineHandle h = runner->StartRoutine(runner->Steps("s", 10));
   runner->SetEnabled(false);

@@ -36,6 +36,15 @@ struct InstantiateTest : ::testing::Test {
   SceneManager scenes{world};
 };
 
+// A probe that also notes the hooks a disabled component must not get.
+struct Hooks : Probe {
+  void Update() override { journal.push_back(label + ".Update"); }
+
+ protected:
+  void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+  void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+};
+
 TEST_F(InstantiateTest, ATemplateCopyPointsIntoItselfAndRunsItsCreationStepsAtOnce) {
   world.SetActiveScene(world.CreateScene("Bay"));
   const Template& crate = Assets::LoadTemplate("Crate");
@@ -102,6 +111,33 @@ TEST_F(InstantiateTest, ACopyOfALiveObjectTakesItsCurrentFieldsAndFreshRunTimeSt
   GameObject& sleeping = Instantiate(spawner);
   EXPECT_FALSE(sleeping.activeSelf());
   EXPECT_TRUE(TakeJournal().empty()) << "an inactive copy waits for its activation";
+}
+
+TEST_F(InstantiateTest, AnEntryDisabledInItsFileGetsNoHookButAwakeUntilItIsEnabled) {
+  TypeRegistry::RegisterComponent<Hooks>("Hooks");
+  assets.Write("templates/Buoy.json", R"({"name": "Buoy", "components": [
+    {"type": "Hooks", "enabled": false, "fields": {"label": "buoy"}}]})");
+  assets.Write("scenes/Quay.json", R"({"objects": [
+    {"name": "Bell", "components": [{"type": "Hooks", "enabled": false,
+                                     "fields": {"label": "bell"}}]},
+    {"template": "Buoy"}]})");
+  ASSERT_TRUE(scenes.LoadScene("Quay"));
+  EXPECT_EQ(TakeJournal(), (Lines{"bell.Awake", "buoy.Awake"}));
+  GameObject& bell = *world.ActiveScene().roots()[0];
+  Instantiate(Assets::LoadTemplate("Buoy"));
+  Instantiate(bell);
+  EXPECT_EQ(TakeJournal(), (Lines{"buoy.Awake", "bell.Awake"}))
+      << "copies of a template and of a live object keep the entry disabled";
+  world.Frame(kStep);
+  world.Frame(kStep);
+  EXPECT_TRUE(TakeJournal().empty());
+
+  for (Hooks* hooks : world.FindObjectsOfType<Hooks>()) hooks->SetEnabled(true);
+  EXPECT_EQ(TakeJournal(), (Lines{"bell.OnEnable", "buoy.OnEnable", "buoy.OnEnable",
+                                  "bell.OnEnable"}));
+  world.Frame(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"bell.Start", "buoy.Start", "buoy.Start", "bell.Start",
+                                  "bell.Update", "buoy.Update", "buoy.Update", "bell.Update"}));
 }
 
 }  // namespace

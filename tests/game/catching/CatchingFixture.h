@@ -18,7 +18,14 @@ using Lines = std::vector<std::string>;
 
 struct TestCatchable : Catchable {
   bool catchable = true;
+  int offers = 0;  // StartCatching calls, accepted or not
   bool CanCatched() const override { return catchable; }
+
+ protected:
+  bool OnStartCatching(ICatcher& catcher) override {
+    ++offers;
+    return Catchable::OnStartCatching(catcher);
+  }
 };
 
 struct TestCatcher : Catcher {

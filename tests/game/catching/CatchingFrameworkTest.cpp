@@ -38,6 +38,65 @@ TEST_F(CatchingFrameworkTest, ACatchTakesItsDurationOverThePowerPlusOneFrameAndC
   }
 }
 
+// Reads a catchable in Update and in LateUpdate.
+struct Watcher : Component {
+  const Catchable* watched = nullptr;
+  std::string inUpdate, inLateUpdate;
+  static std::string Read(const Catchable& c) {
+    return c.IsCatched() ? "caught" : std::to_string(c.CatchProgress());
+  }
+  void Update() override { inUpdate = Read(*watched); }
+  void LateUpdate() override { inLateUpdate = Read(*watched); }
+};
+
+TEST_F(CatchingFrameworkTest, TheCatchTimerStepsAtTheEndOfTheFrame) {
+  auto& catcher = MakeCatcher("catcher");
+  auto& fish = MakeCatchable("fish", 0.125f);
+  auto& watcher = world.CreateObject("watcher").AddComponent<Watcher>();
+  watcher.watched = &fish;
+  Frames(1);  // the watcher starts
+  catcher.Enter(fish);
+  int frames = 0;
+  for (std::string before = Watcher::Read(fish); before != "caught" && frames < 20; ++frames) {
+    Frames(1);
+    EXPECT_EQ(watcher.inUpdate, before) << "frame " << frames;
+    EXPECT_EQ(watcher.inLateUpdate, before) << "frame " << frames;
+    const std::string after = Watcher::Read(fish);
+    EXPECT_NE(after, before) << "frame " << frames << ": every end of frame takes a step";
+    before = after;
+  }
+  EXPECT_EQ(frames, 8) << "seven more progress steps, then the completing one";
+  Frames(1);
+  EXPECT_EQ(watcher.inUpdate, "caught");
+}
+
+TEST_F(CatchingFrameworkTest, CatchesCompletingAtOnceInOnePassAreEachOfferedOnceAndHoldNoSlot) {
+  auto& catcher = MakeCatcher("catcher");
+  catcher.limit = 1;
+  auto& slow = MakeCatchable("slow", 0.125f);
+  catcher.Enter(slow);  // takes the only slot
+  std::vector<TestCatchable*> quick;
+  for (const char* name : {"q1", "q2", "q3", "q4"}) {
+    quick.push_back(&MakeCatchable(name, 0));
+    catcher.Enter(*quick.back());
+  }
+  Frames(7);
+  for (TestCatchable* q : quick) EXPECT_EQ(q->offers, 0) << "held back by the full slot";
+
+  Frames(1);  // slow completes at this end of frame, and the loop walks on in the same pass
+  EXPECT_TRUE(slow.IsCatched());
+  for (TestCatchable* q : quick) {
+    const std::string name = q->gameObject().name();
+    EXPECT_TRUE(q->IsCatched()) << name;
+    EXPECT_EQ(q->offers, 1) << name;
+  }
+  EXPECT_TRUE(catcher.inRangeCatchables.empty());
+  EXPECT_TRUE(catcher.catchingCatchables.empty());
+  auto& later = MakeCatchable("later", 1);
+  catcher.Enter(later);
+  EXPECT_TRUE(later.HasCatcher()) << "the slot is free";
+}
+
 TEST_F(CatchingFrameworkTest, OfTwoCatchersTheFirstCatchesAndTheSecondTakesOverWhenItLeaves) {
   auto& a = MakeCatcher("a");
   auto& b = MakeCatcher("b");

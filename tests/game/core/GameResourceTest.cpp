@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/prefs/Prefs.h"
 #include "game/core/Cash.h"
 #include "game/core/CurrentLevel.h"
 #include "game/core/GameResourceManager.h"
@@ -74,6 +75,38 @@ TEST_F(GameResourceTest, EveryWriteSavesAndNotifiesEvenOfTheValueHeldAlready) {
   MoneyRecource::Value += 2;
   EXPECT_EQ(listener.seen, (std::vector<int>{5, 5, 5, 5, 7}));
   EXPECT_EQ(store->GetInt("MoneyRecource"), 7);
+}
+
+TEST_F(GameResourceTest, AWriteKeepsThenSavesThenRunsItsHookThenTheListeners) {
+  // What each step sees: the value in memory and in the store.
+  static std::vector<std::string> log;
+  log.clear();
+  struct Watched : MoneyRecource {
+    std::string Sees() const {
+      return "value " + std::to_string(value()) + ", stored " +
+             std::to_string(Prefs::GetInt("MoneyRecource", -1));
+    }
+    void SaveValue() override {
+      MoneyRecource::SaveValue();
+      log.push_back("saved: " + Sees());
+    }
+    void OnValueChanged(int previous, int next) override {
+      log.push_back("hook " + std::to_string(previous) + " to " + std::to_string(next) + ": " +
+                    Sees());
+    }
+  } money;
+  for (const char* name : {"first", "second"})
+    money.RegisterListener([&money, name](int v) {
+      log.push_back(std::string(name) + " " + std::to_string(v) + ": " + money.Sees());
+    });
+
+  money.SetValue(3);
+  money.SetValue(8);
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "saved: value 3, stored 3", "hook 0 to 3: value 3, stored 3",
+                     "first 3: value 3, stored 3", "second 3: value 3, stored 3",
+                     "saved: value 8, stored 8", "hook 3 to 8: value 8, stored 8",
+                     "first 8: value 8, stored 8", "second 8: value 8, stored 8"}));
 }
 
 TEST_F(GameResourceTest, AfterASceneChangeNoOldListenerIsCalled) {
