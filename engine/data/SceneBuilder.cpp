@@ -147,6 +147,12 @@ GameObject& SceneBuilder::MakeObject(const std::string& name, Place place) {
   return object;
 }
 
+bool SceneBuilder::HasObjectKey(const Json& node) {
+  for (const char* key : {"tag", "layer", "active", "position", "rotation", "scale"})
+    if (Member(node, key)) return true;
+  return false;
+}
+
 void SceneBuilder::ApplyObjectKeys(const Json& node, GameObject& object, const Scope& scope,
                                    const std::string& path) {
   auto read = [&](const char* key, auto apply) {
@@ -212,7 +218,9 @@ void SceneBuilder::AddOverrides(const Json& node, GameObject& instance, const Sc
     if (!entry.is_object())
       Fail(outer, path,
            "overrides: expected {\"object\": ..., \"component\": ..., \"fields\": ...}");
-    if (std::string key = UnknownKey(entry, {"object", "component", "fields"}); !key.empty())
+    if (std::string key = UnknownKey(entry, {"object", "tag", "layer", "active", "position",
+                                             "rotation", "scale", "component", "fields"});
+        !key.empty())
       Fail(outer, path, "overrides: unknown key \"" + key + "\"");
     const Json* objectPath = Member(entry, "object");
     if (objectPath && !objectPath->is_string())
@@ -227,9 +235,17 @@ void SceneBuilder::AddOverrides(const Json& node, GameObject& instance, const Sc
         Fail(outer, targetPath, "no single object \"" + relative + "\" in " + inner.file);
       target = it->second;
     }
+    ApplyObjectKeys(entry, *target, outer, targetPath);
     const Json* typeName = Member(entry, "component");
-    if (!typeName || !typeName->is_string())
-      Fail(outer, targetPath, "an override needs a \"component\"");
+    if (!typeName) {
+      if (Member(entry, "fields") || !HasObjectKey(entry))
+        Fail(outer, targetPath,
+             "an override needs a \"component\" for its \"fields\", or sets the object's tag, "
+             "layer, active flag or transform");
+      continue;
+    }
+    if (!typeName->is_string())
+      Fail(outer, targetPath, "component: expected the name of a component type");
     Component* component = nullptr;
     for (auto& c : target->components()) {
       const ComponentType* type = TypeRegistry::TypeOf(*c);

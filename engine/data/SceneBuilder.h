@@ -62,8 +62,10 @@ class SceneBuilder {
   GameObject& BuildInstance(const Json& node, Scope& scope, const std::string& parentPath,
                             Place place);
   GameObject& MakeObject(const std::string& name, Place place);
+  // The keys an object entry and an override share: tag, layer, active, transform.
   void ApplyObjectKeys(const Json& node, GameObject& object, const Scope& scope,
                        const std::string& path);
+  static bool HasObjectKey(const Json& node);
   void AddComponents(const Json& node, GameObject& object, const Scope& scope,
                      const std::string& path);
   // `innerRoot` is the instance root's path within the template.

@@ -253,6 +253,72 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
   AnimationLibrary::Reset();
 }
 
+// A composition: a scene places a template (named with its folder) that places another twice;
+// each placing entry and each override may move, retag or hide any object of its copy and set
+// any field, at any depth, with references to paths of the file that places it.
+TEST_F(SceneManagerTest, PlacedTemplatesTakeOverridesOfObjectKeysAndFieldsAtAnyDepth) {
+  assets.Write("templates/props/Lamp.json", R"({"name": "Lamp", "components": [
+      {"type": "Everything", "fields": {"speed": 1, "target": "Lamp/Bulb"}}],
+    "children": [{"name": "Bulb", "position": [0, 2, 0], "components": [
+      {"type": "Probe", "fields": {"label": "bulb"}}]}]})");
+  assets.Write("templates/Street.json", R"({"name": "Street", "children": [
+    {"template": "props/Lamp", "name": "West", "position": [-5, 0, 0]},
+    {"template": "props/Lamp", "name": "East", "position": [5, 0, 0], "overrides": [
+      {"object": "Bulb", "position": [0, 3, 0], "scale": [2, 2, 2], "tag": "Glow", "layer": 5},
+      {"component": "Everything", "fields": {"speed": 2, "partner": "Street/West"}}]}]})");
+  assets.Write("scenes/Town.json", R"({"objects": [
+    {"name": "Square"},
+    {"template": "Street", "position": [0, 0, 10], "overrides": [
+      {"object": "West/Bulb", "active": false, "rotation": [0, 90, 0]},
+      {"object": "East/Bulb", "component": "Probe", "fields": {"label": "east bulb"}},
+      {"object": "West", "component": "Everything", "fields": {"target": "Square"}}]}]})");
+  ASSERT_TRUE(scenes.LoadScene("Town")) << testing::PrintToString(assets.TakeLog());
+
+  Json dump = DumpScenes(world);
+  auto object = [&](const char* path) {
+    const Json* found = FindObject(dump, path);
+    return found ? *found : Json();
+  };
+  const Json west = object("Street/West"), east = object("Street/East");
+  const Json westBulb = object("Street/West/Bulb"), eastBulb = object("Street/East/Bulb");
+  EXPECT_EQ(west["worldPosition"], Json::parse("[-5, 0, 10]"));
+  EXPECT_EQ(westBulb["active"], false);
+  EXPECT_TRUE(Near(westBulb["rotation"], Json::parse("[0, 90, 0]"))) << westBulb["rotation"];
+  EXPECT_EQ(westBulb["position"], Json::parse("[0, 2, 0]")) << "the template's own, kept";
+  EXPECT_EQ(eastBulb["worldPosition"], Json::parse("[5, 3, 10]"));
+  EXPECT_EQ(eastBulb["scale"], Json::parse("[2, 2, 2]"));
+  EXPECT_EQ(eastBulb["tag"], "Glow");
+  EXPECT_EQ(eastBulb["layer"], 5);
+  EXPECT_EQ(eastBulb["components"][0]["fields"]["label"], "east bulb");
+  EXPECT_EQ(west["components"][0]["fields"]["speed"], 1);
+  EXPECT_EQ(west["components"][0]["fields"]["target"], "Square");
+  EXPECT_EQ(east["components"][0]["fields"]["speed"], 2);
+  EXPECT_EQ(east["components"][0]["fields"]["partner"], "Street/West");
+  EXPECT_EQ(east["components"][0]["fields"]["target"], "Street/East/Bulb") << "inside its copy";
+
+  struct Case {
+    const char* override;
+    const char* message;
+  };
+  const Case bad[] = {
+      {R"({"object": "Lid", "position": [0, 1, 0]})", "Dock/Lid: no single object \"Lid\" in "},
+      {R"({"object": "Bulb"})", "Dock/Bulb: an override needs a \"component\" for its"},
+      {R"({"object": "Bulb", "fields": {"label": "x"}})", "Dock/Bulb: an override needs a"},
+      {R"({"object": "Bulb", "layer": 32})", "Dock/Bulb: layer: expected a layer from 0 to 31"},
+      {R"({"object": "Bulb", "colour": "red"})", "Dock: overrides: unknown key \"colour\""},
+  };
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.override);
+    assets.Write("scenes/Bad.json", std::string(R"({"objects": [{"template": "props/Lamp",
+      "name": "Dock", "overrides": [)") + c.override + "]}]}");
+    EXPECT_FALSE(scenes.LoadScene("Bad"));
+    Lines log = assets.TakeLog();
+    ASSERT_EQ(log.size(), 1u) << testing::PrintToString(log);
+    EXPECT_THAT(log[0], HasSubstr(c.message));
+    EXPECT_EQ(scenes.ActiveSceneName(), "Town");
+  }
+}
+
 // Bad content: the load stops with one line naming the file, the object path and the field, and
 // the scene loaded before stays.
 TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScene) {
