@@ -3,14 +3,11 @@
 
 The layout is written for a 720 x 1280 phone held upright and matches width and height half
 and half, so one canvas unit is one pixel on it and on a 1280 x 720 window alike: panels fit
-in 720 units of height, the HUD hugs the corners. Run from the repository's root:
+in 720 units of height, the HUD hugs the corners. Run:
 
-    python3 tools/make_game_ui.py
+    python3 tools/make_game_ui.py [--out DIR]
 """
-import json
-import pathlib
-
-ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
+from scenegen import main, node
 
 WHITE = [1, 1, 1, 1]
 INK = [0.13, 0.2, 0.32, 1]
@@ -77,19 +74,6 @@ def player(clips, default, auto=True):
     if not auto:
         fields["playAutomatically"] = False
     return {"type": "AnimationPlayer", "fields": fields}
-
-
-def node(name, *components, children=(), active=True, tag=None):
-    entry = {"name": name}
-    if tag:
-        entry["tag"] = tag
-    if not active:
-        entry["active"] = False
-    if components:
-        entry["components"] = list(components)
-    if children:
-        entry["children"] = list(children)
-    return entry
 
 
 def shadowed(name, place, body, children=(), extra=(), drop=6):
@@ -295,27 +279,6 @@ def loading_scene():
                  node("Label", rect((0.5, 0.2), pos=(0, -70), size=(400, 50)), text("LOADING", 32, CREAM))])]}
 
 
-def dumps(value, indent=0, lead=0):
-    """2-space JSON that keeps a value on one line when it fits in 100 columns (`lead`: what
-    stands before it on its line)."""
-    flat = json.dumps(value, separators=(", ", ": "))
-    if not isinstance(value, (dict, list)) or indent + lead + len(flat) <= 100:
-        return flat
-    inner = " " * (indent + 2)
-    if isinstance(value, list):
-        items = [inner + dumps(v, indent + 2) for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-    items = [inner + json.dumps(k) + ": " + dumps(v, indent + 2, len(json.dumps(k)) + 2)
-             for k, v in value.items()]
-    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-
-
-def write(relative, document):
-    path = ROOT / relative
-    path.write_text(dumps(document) + "\n")
-    print("wrote", path)
-
-
 if __name__ == "__main__":
-    write("templates/GameUI.json", game_ui())
-    write("scenes/Loading.json", loading_scene())
+    main({"templates/GameUI.json": game_ui(), "scenes/Loading.json": loading_scene()},
+         "Writes the GameUI template and the Loading scene.")

@@ -1,0 +1,37 @@
+"""The Level1 scene: its managers, the sun, the player, the camera and the screens, the places
+that code finds by path, and one copy of each area's template."""
+from scenegen import component, instance, node
+from level.layout import CUSTOMER_SPAWN, PLAYER_START
+
+
+def managers():
+    return node("Managers",
+                component("GameEventsManager", gameStartEvent="GameStartEvent"),
+                component("TimeManager"),
+                component("AudioSource"),
+                component("AudioPlayer", audioSource="Managers"),
+                component("GameResourceManager", cash="Cash", levelNumber="LevelNumber",
+                          levelResource="CurrentLevel", moneyRecource="MoneyRecource"))
+
+
+def sun():
+    """Casts the shadows within 30 m of what the camera looks at."""
+    return node("Sun", component("Light", color=[1, 0.95, 0.84, 1], intensity=0.62,
+                                 ambientSky=[0.56, 0.62, 0.7, 1],
+                                 ambientGround=[0.42, 0.38, 0.34, 1], shadowStrength=0.32,
+                                 shadowDistance=30),
+                position=(0, 20, 0), rotation=(52, -32, 0))
+
+
+def level1(areas):
+    """`areas`: the names of the area templates under level1/, in the order they are built."""
+    return {"objects": [
+        managers(),
+        sun(),
+        instance("Player", "Player", PLAYER_START),
+        instance("CameraRig", "CameraRig", PLAYER_START),
+        instance("GameUI", "GameUI"),
+        instance("InventoryHUD", "InventoryHUD"),
+        node("Places", children=[node("PlayerStart", position=PLAYER_START),
+                                 node("CustomerSpawn", position=CUSTOMER_SPAWN)]),
+        *(instance("level1/" + name) for name in areas)]}

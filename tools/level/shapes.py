@@ -1,0 +1,32 @@
+"""Entries for the boxes, slabs and strips the areas are built of."""
+from scenegen import component, node
+
+
+def mesh(shape, color, shading=None):
+    material = {"shading": shading, "color": color} if shading else {"color": color}
+    return component("MeshRenderer", mesh=shape, materials=[material])
+
+
+def collider():
+    return component("BoxCollider", size=[1, 1, 1])
+
+
+def block(name, centre, size, color=None, shape="Cube", layer=None, solid=False, rotation=None,
+          tag=None, children=()):
+    """A unit mesh stretched to `size` around `centre`: seen when it has a colour, walked on or
+    bumped into when `solid`."""
+    components = ([mesh(shape, color)] if color else []) + ([collider()] if solid else [])
+    return node(name, *components, tag=tag, layer=layer, position=centre, rotation=rotation,
+                scale=size, children=children)
+
+
+def mid(span):
+    """(centre, length) of a span (from, to)."""
+    low, high = span
+    return (low + high) / 2, high - low
+
+
+def between(name, x, y, z, color=None, **keys):
+    """A block filling the spans x, y and z."""
+    (cx, sx), (cy, sy), (cz, sz) = mid(x), mid(y), mid(z)
+    return block(name, (cx, cy, cz), (sx, sy, sz), color, **keys)

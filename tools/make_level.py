@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Writes the restaurant island: the Level1 scene, a template for each of its areas and for the
+restaurant's stations, seats and queue places (templates/level1/), and the props the areas place
+(templates/props/). docs/LEVEL.md maps the island; docs/SCENES.md says how to add an area or a
+repeated layout. Run:
+
+    python3 tools/make_level.py [--out DIR]
+"""
+from scenegen import main
+from level import borders, decor, greenery, island, pier, ponds, props, restaurant
+from level.scene import level1
+
+# The areas, one root of the scene each, in the order the scene builds them. The order is kept
+# from one version to the next: the fish spawners draw random numbers as they are created.
+AREAS = (island.island, island.sea, ponds.ponds, restaurant.restaurant, pier.pier,
+         borders.hedges, borders.doors, borders.edges, greenery.greenery, decor.beach_things,
+         decor.paths, decor.props, decor.shells)
+
+
+def documents():
+    areas = [make() for make in AREAS] + [make() for make in restaurant.TEMPLATES]
+    files = {"scenes/Level1.json": level1([area["name"] for area in areas[:len(AREAS)]])}
+    files.update({"templates/level1/%s.json" % area["name"]: area for area in areas})
+    files.update(props.templates())
+    return files
+
+
+if __name__ == "__main__":
+    main(documents(), "Writes the Level1 scene and its templates.")
