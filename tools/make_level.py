@@ -17,12 +17,16 @@ AREAS = (island.island, island.sea, ponds.ponds, restaurant.restaurant, pier.pie
          decor.paths, decor.props, decor.shells)
 
 
+def templates(folder, makers):
+    """Template files by path: a template is named by its folder and its root's name."""
+    return {"templates/%s/%s.json" % (folder, t["name"]): t for t in (make() for make in makers)}
+
+
 def documents():
-    areas = [make() for make in AREAS] + [make() for make in restaurant.TEMPLATES]
-    files = {"scenes/Level1.json": level1([area["name"] for area in areas[:len(AREAS)]])}
-    files.update({"templates/level1/%s.json" % area["name"]: area for area in areas})
-    files.update(props.templates())
-    return files
+    areas = templates("level1", AREAS)
+    return {"scenes/Level1.json": level1([area["name"] for area in areas.values()]),
+            **areas, **templates("level1", restaurant.TEMPLATES),
+            **templates("props", props.TEMPLATES)}
 
 
 if __name__ == "__main__":

@@ -30,11 +30,12 @@ def node(name, *components, children=(), active=True, tag=None, layer=None, posi
 
 
 def instance(template, name=None, position=None, rotation=None, scale=None, overrides=()):
-    """A placed copy of a template, renamed and moved, with `override`s of what it holds."""
+    """A placed copy of a template, renamed and moved, with `override`s of what it holds. What
+    is left out (None) stays as the template has it."""
     entry = {"template": template}
     if name:
         entry["name"] = name
-    entry.update(transform(position, rotation, scale))
+    entry.update(transform(position, rotation, scale, keep_defaults=True))
     if overrides:
         entry["overrides"] = list(overrides)
     return entry
@@ -46,7 +47,7 @@ def override(path=None, component=None, fields=None, position=None, rotation=Non
     entry = {}
     if path:
         entry["object"] = path
-    entry.update(transform(position, rotation, scale))
+    entry.update(transform(position, rotation, scale, keep_defaults=True))
     if component:
         entry["component"] = component
         entry["fields"] = fields
@@ -60,12 +61,14 @@ def component(type_name, **fields):
     return entry
 
 
-def transform(position=None, rotation=None, scale=None):
+def transform(position=None, rotation=None, scale=None, keep_defaults=False):
+    """The transform's keys; a value the engine takes anyway is left out of an object's entry,
+    but not of what changes a template's copy, whose own value may differ."""
     keys = {}
     for key, value, default in (("position", position, (0, 0, 0)),
                                 ("rotation", rotation, (0, 0, 0)),
                                 ("scale", scale, (1, 1, 1))):
-        if value is not None and tuple(value) != default:
+        if value is not None and (keep_defaults or tuple(value) != default):
             keys[key] = list(value)
     return keys
 

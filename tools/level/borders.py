@@ -6,7 +6,7 @@ from level.layout import (BEACH_SOUTH, GATES, LAND_EAST, LAND_SOUTH, LAND_WEST, 
                           RESTAURANT_WEST, SHORELINE, WALL)
 from level.palette import HEDGE, STONE, STONE_PALE, STONE_WARM
 from level.props import GATE_POST, gate_post, rock
-from level.shapes import between
+from level.shapes import along, between
 
 HEDGE_THICKNESS, HEDGE_HEIGHT = 0.8, 1.1
 EDGE_THICKNESS, EDGE_HEIGHT = 1.2, (-1, 1.6)
@@ -132,9 +132,8 @@ def posts(gate):
 
 
 def hedge(name, x, z):
-    """A hedge filling the span x or z along the line of the other."""
-    thick = lambda line: (line - HEDGE_THICKNESS / 2, line + HEDGE_THICKNESS / 2)
-    x, z = (x, thick(z)) if isinstance(x, tuple) else (thick(x), z)
+    """A hedge (see shapes.along)."""
+    x, z = along(x, z, HEDGE_THICKNESS)
     return between(name, x, (0, HEDGE_HEIGHT), z, HEDGE, layer=OBSTACLE, solid=True)
 
 

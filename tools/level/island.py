@@ -63,7 +63,10 @@ def surface():
 
 def boundary():
     x, z = (-BOUNDARY_X, BOUNDARY_X), (BOUNDARY_SOUTH, BOUNDARY_NORTH)
-    wall = lambda name, wx, wz: between(name, wx, BOUNDARY_HEIGHT, wz, layer=OBSTACLE, solid=True)
+
+    def wall(name, wall_x, wall_z):
+        return between(name, wall_x, BOUNDARY_HEIGHT, wall_z, layer=OBSTACLE, solid=True)
+
     return node("Boundary", children=[
         wall("North", x, (BOUNDARY_NORTH, BOUNDARY_NORTH + 1)),
         wall("South", x, (BOUNDARY_SOUTH - 1, BOUNDARY_SOUTH)),

@@ -69,7 +69,8 @@ def bollards():
     (landing_west, _), (landing_south, landing_north) = LANDING
     places = [(west, south), (east, south), (west, north), (east, north),
               (east, (DECK[0] + DECK[1]) / 2),
-              (landing_west + INSET, landing_north - INSET), (landing_west + INSET, landing_south + INSET)]
+              (landing_west + INSET, landing_north - INSET),
+              (landing_west + INSET, landing_south + INSET)]
     return node("Bollards", children=[bollard("Bollard%d" % (i + 1), x, DECK_TOP + 0.3, z)
                                       for i, (x, z) in enumerate(places)])
 

@@ -1,6 +1,8 @@
 """Props: the small things the areas place again and again, one template each under
 templates/props/. Beside each template is the function that places a copy of it; a copy
 overrides only what differs from the template (its place, its colours, a palm's shape)."""
+import math
+
 from scenegen import instance, node, override
 from level.layout import OBSTACLE
 from level.palette import CORAL, CREAM, LEAF, LEAF_DARK, PAD, STONE, TEAL, WOOD
@@ -29,7 +31,7 @@ def recolored(path, color, default):
     return [recolor(path, color)] if color != default else []
 
 
-# ---- palm: a leaning trunk with a crown of six leaves, and a post that stops walkers
+# ---- palm: a leaning trunk with a crown of six leaves, and a block round it that stops walkers
 
 LEAVES = 6
 LEAF_SPREAD = 360 / LEAVES
@@ -45,7 +47,8 @@ def palm_template():
         *(leaf(i) for i in range(LEAVES)),
         block("Nuts", (0, -0.25, 0), (0.55, 0.4, 0.55), NUTS, "Sphere")])
     return node("Palm", children=[
-        node("Stem", children=[block("Trunk", (0, 2, 0), (0.32, 2, 0.32), TRUNK, "Cylinder"), crown]),
+        node("Stem", children=[
+            block("Trunk", (0, 2, 0), (0.32, 2, 0.32), TRUNK, "Cylinder"), crown]),
         block("Block", (0, 1, 0), (0.5, 2, 0.5), layer=OBSTACLE, solid=True)])
 
 
@@ -72,7 +75,7 @@ def bush_template():
 
 
 def bush(name, x, z, yaw, size, color):
-    """`size` scales the whole bush, which sits a third sunk in the ground."""
+    """`size` scales the whole bush, and its height with it: it stays a little sunk."""
     return instance("props/Bush", name, (x, 0.35 * size, z), (0, yaw, 0),
                     (1.4 * size, 0.9 * size, 1.2 * size), recolored(None, color, LEAF))
 
@@ -147,8 +150,8 @@ FLOWER_COLORS = (PINK, YELLOW, LILAC, WHITE)
 
 def flower_bed_template():
     """A round bed of leaves; its flowers stand in a ring round one in the middle."""
-    ring = [(0, 0)] + [(0.5 * c, 0.5 * s) for c, s in
-                       ((1, 0), (0.5, 0.866), (-0.5, 0.866), (-1, 0), (-0.5, -0.866), (0.5, -0.866))]
+    turns = [math.radians(60 * i) for i in range(FLOWERS - 1)]
+    ring = [(0, 0)] + [(0.5 * math.cos(t), 0.5 * math.sin(t)) for t in turns]
     return node("FlowerBed", children=[
         block("Leaves", (0, 0.02, 0), (2.2, 0.02, 2.2), FLOWER_LEAVES, "Cylinder"),
         *(block("Flower%d" % (i + 1), (x, FLOWER_HEIGHT, z), (0.22, 0.22, 0.22),
@@ -225,7 +228,3 @@ def pad(name, x, z, size=(PAD_SIZE, PAD_SIZE)):
 TEMPLATES = (palm_template, bush_template, rock_template, lily_template, shell_template,
              umbrella_template, potted_plant_template, lamp_template, flower_bed_template,
              post_template, gate_post_template, bollard_template, pile_template, pad_template)
-
-
-def templates():
-    return {"templates/props/%s.json" % t["name"]: t for t in (make() for make in TEMPLATES)}

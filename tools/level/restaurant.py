@@ -10,7 +10,7 @@ from level.layout import (ENTRANCE, BACK_DOOR, LAND_SOUTH, OBSTACLE, RESTAURANT_
                           RESTAURANT_NORTH, RESTAURANT_SOUTH, RESTAURANT_WEST, WALL)
 from level.palette import CORAL, CREAM, OAK, PLANK, SLATE, TEAL
 from level.props import pad, post
-from level.shapes import between, block
+from level.shapes import along, between, block
 
 # The kitchen: a station every 3 m, its counter on one line; the chefs stand behind it facing
 # the rail (-Z) and throw onto the kitchen run; each station's pay pad is in front of it.
@@ -103,15 +103,11 @@ def floor():
 
 
 def wall(name, x, z):
-    """A low wall filling the span x or z along the line of the other, with a coloured cap."""
-    along_x = isinstance(x, tuple)
-    span = x if along_x else z
-    centre, length = (span[0] + span[1]) / 2, span[1] - span[0]
-    position = (centre, WALL_HEIGHT / 2, z) if along_x else (x, WALL_HEIGHT / 2, centre)
-    size = (length, WALL_HEIGHT, WALL) if along_x else (WALL, WALL_HEIGHT, length)
-    cap = (1.08, 0.12, 1.25) if along_x else (1.25, 0.12, 1.08)
-    return block(name, position, size, CREAM, layer=OBSTACLE, solid=True,
-                 children=[block("Cap", (0, 0.56, 0), cap, CORAL)])
+    """A low wall (see shapes.along) with a coloured cap a little wider than it."""
+    cap = (1.08, 0.12, 1.25) if isinstance(x, tuple) else (1.25, 0.12, 1.08)
+    x, z = along(x, z, WALL)
+    return between(name, x, (0, WALL_HEIGHT), z, CREAM, layer=OBSTACLE, solid=True,
+                   children=[block("Cap", (0, 0.56, 0), cap, CORAL)])
 
 
 def walls():
@@ -158,7 +154,8 @@ def kitchen():
 def seats():
     places = [(x, SEAT_Z, 0) for x in SEAT_XS] + list(END_SEATS)
     return node("Seats", children=[
-        *(instance("level1/Seat", "Seat%d" % (i + 1), (x, 0, z), (0, facing, 0))
+        *(instance("level1/Seat", "Seat%d" % (i + 1), (x, 0, z),
+                   (0, facing, 0) if facing else None)  # the template faces +Z
           for i, (x, z, facing) in enumerate(places)),
         node("TipArea", position=TIP_AREA)])
 

@@ -30,3 +30,11 @@ def between(name, x, y, z, color=None, **keys):
     """A block filling the spans x, y and z."""
     (cx, sx), (cy, sy), (cz, sz) = mid(x), mid(y), mid(z)
     return block(name, (cx, cy, cz), (sx, sy, sz), color, **keys)
+
+
+def along(x, z, thickness):
+    """The x and z spans of a wall or hedge: one of `x` and `z` is the span it runs along, the
+    other the line it stands on."""
+    def across(line):
+        return line - thickness / 2, line + thickness / 2
+    return (x, across(z)) if isinstance(x, tuple) else (across(x), z)
