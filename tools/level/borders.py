@@ -6,7 +6,7 @@ from level.layout import (BEACH_SOUTH, GATES, LAND_EAST, LAND_SOUTH, LAND_WEST, 
                           RESTAURANT_WEST, SHORELINE, WALL)
 from level.palette import HEDGE, STONE, STONE_PALE, STONE_WARM
 from level.props import GATE_POST, gate_post, rock
-from level.shapes import along, between
+from level.shapes import along, barrier, between
 
 HEDGE_THICKNESS, HEDGE_HEIGHT = 0.8, 1.1
 EDGE_THICKNESS, EDGE_HEIGHT = 1.2, (-1, 1.6)
@@ -166,15 +166,12 @@ def edges():
     west, east = LAND_WEST - EDGE_THICKNESS, LAND_EAST + EDGE_THICKNESS
     north = SHORELINE + EDGE_THICKNESS
     south = LAND_SOUTH - EDGE_THICKNESS
-
-    def wall(name, x, z):
-        return between(name, x, EDGE_HEIGHT, z, layer=OBSTACLE, solid=True)
-
+    y = EDGE_HEIGHT
     return node("Edges", children=[
-        wall("West", (west, LAND_WEST), (south, north)),
-        wall("East", (LAND_EAST, east), (south, north)),
-        wall("South", (west, east), (south, LAND_SOUTH)),
-        wall("NorthWest", (west, -OPEN_SHORE), (SHORELINE, north)),
-        wall("NorthEast", (OPEN_SHORE, east), (SHORELINE, north)),
+        barrier("West", (west, LAND_WEST), y, (south, north)),
+        barrier("East", (LAND_EAST, east), y, (south, north)),
+        barrier("South", (west, east), y, (south, LAND_SOUTH)),
+        barrier("NorthWest", (west, -OPEN_SHORE), y, (SHORELINE, north)),
+        barrier("NorthEast", (OPEN_SHORE, east), y, (SHORELINE, north)),
         node("Rocks", children=[rock("Rock%d" % (i + 1), (x, ROCK_HEIGHT, z), turn, size, color)
                                 for i, (x, z, turn, size, color) in enumerate(ROCKS)])])

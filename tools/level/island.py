@@ -1,10 +1,10 @@
 """The island's floor and shore, and the sea round it."""
 from scenegen import node
 from level.layout import (BEACH_SOUTH, BOUNDARY_NORTH, BOUNDARY_SOUTH, BOUNDARY_X, GROUND,
-                          LAND_EAST, LAND_SOUTH, LAND_WEST, OBSTACLE, SEA_EAST, SEA_NORTH,
+                          LAND_EAST, LAND_SOUTH, LAND_WEST, SEA_EAST, SEA_NORTH,
                           SEA_SOUTH, SEA_WEST, SHORELINE, WATER, pond, pond_span)
 from level.palette import GRASS, SAND
-from level.shapes import between, block, mesh
+from level.shapes import barrier, between, block, mesh
 
 SEA_DEPTH = 4            # the sea's water boxes reach down to -4
 SURFACE_HEIGHT = -0.08   # the waves, a little under the water's top
@@ -62,16 +62,12 @@ def surface():
 
 
 def boundary():
-    x, z = (-BOUNDARY_X, BOUNDARY_X), (BOUNDARY_SOUTH, BOUNDARY_NORTH)
-
-    def wall(name, wall_x, wall_z):
-        return between(name, wall_x, BOUNDARY_HEIGHT, wall_z, layer=OBSTACLE, solid=True)
-
+    x, y, z = (-BOUNDARY_X, BOUNDARY_X), BOUNDARY_HEIGHT, (BOUNDARY_SOUTH, BOUNDARY_NORTH)
     return node("Boundary", children=[
-        wall("North", x, (BOUNDARY_NORTH, BOUNDARY_NORTH + 1)),
-        wall("South", x, (BOUNDARY_SOUTH - 1, BOUNDARY_SOUTH)),
-        wall("West", (-BOUNDARY_X - 1, -BOUNDARY_X), z),
-        wall("East", (BOUNDARY_X, BOUNDARY_X + 1), z)])
+        barrier("North", x, y, (BOUNDARY_NORTH, BOUNDARY_NORTH + 1)),
+        barrier("South", x, y, (BOUNDARY_SOUTH - 1, BOUNDARY_SOUTH)),
+        barrier("West", (-BOUNDARY_X - 1, -BOUNDARY_X), y, z),
+        barrier("East", (BOUNDARY_X, BOUNDARY_X + 1), y, z)])
 
 
 def sea():

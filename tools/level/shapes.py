@@ -1,5 +1,6 @@
 """Entries for the boxes, slabs and strips the areas are built of."""
 from scenegen import component, node
+from level.layout import OBSTACLE
 
 
 def mesh(shape, color, shading=None):
@@ -30,6 +31,11 @@ def between(name, x, y, z, color=None, **keys):
     """A block filling the spans x, y and z."""
     (cx, sx), (cy, sy), (cz, sz) = mid(x), mid(y), mid(z)
     return block(name, (cx, cy, cz), (sx, sy, sz), color, **keys)
+
+
+def barrier(name, x, y, z):
+    """An unseen wall filling the spans x, y and z: walkers and navigation keep out."""
+    return between(name, x, y, z, layer=OBSTACLE, solid=True)
 
 
 def along(x, z, thickness):
