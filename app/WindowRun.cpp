@@ -74,6 +74,12 @@ bool DisplayAvailable() {
 }
 
 int RunWindowed(World& world, const WindowOptions& options) {
+  InputSystem* devices = world.Get<InputSystem>();
+  if (!devices) {
+    Log("RENDER: the world has no input system to take the window's events (AddEngineSystems)");
+    return 1;
+  }
+  InputSystem& input = *devices;
   std::string error;
   auto video = gl::Video::Open(error);
   if (!video) {
@@ -89,13 +95,11 @@ int RunWindowed(World& world, const WindowOptions& options) {
     Log("RENDER: cannot open a window: " + error);
     return 1;
   }
-  std::optional<InputSystem> ownInput;
-  InputSystem& input = InputSystem::Current() ? *InputSystem::Current() : ownInput.emplace(world);
   if (!options.inputScript.empty())
     if (auto script = ScriptedInput::Load(options.inputScript)) input.SetScript(std::move(*script));
   glm::ivec2 pixels = window->DrawableSize();
   Screen::SetSize(pixels.x, pixels.y);
-  RenderSystem render(world, options.fontPath);
+  RenderSystem& render = world.Add<RenderSystem>(options.fontPath);
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
@@ -117,5 +121,6 @@ int RunWindowed(World& world, const WindowOptions& options) {
       std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
   }
   world.ApplicationQuit();
+  world.Remove<RenderSystem>();  // while its GL context is still current
   return screenshotFailed ? 1 : 0;
 }

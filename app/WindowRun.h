@@ -27,5 +27,6 @@ bool DisplayAvailable();
 
 // Runs `world` in a window until it is closed, the script quits or the frames are done, then
 // raises OnApplicationQuit. Returns 0; 1, after one log line, when no window could be opened or
-// the screenshot could not be written. Uses the current InputSystem, or one of its own.
+// the world has no InputSystem (AddEngineSystems makes one) or the screenshot could not be
+// written. The RenderSystem is in the world's table while the window is open.
 int RunWindowed(engine::World& world, const WindowOptions& options);

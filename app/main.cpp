@@ -10,15 +10,15 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessNarrator.h"
 #include "app/WindowRun.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
@@ -86,24 +86,24 @@ int RunInWindow(World& world, const CommandLine& options) {
   return RunWindowed(world, window);
 }
 
-// Runs the start scene; 0, or 1 when a scene could not be loaded, the window could not be
-// opened or a dump not written.
-int Run(const CommandLine& options, std::optional<ScriptedInput> script) {
+// Runs the start scene on the save in `store`; 0, or 1 when a scene could not be loaded, the
+// window could not be opened or a dump not written.
+int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsStore& store) {
   bool windowed = !options.headless && DisplayAvailable();
   if (!options.headless && !windowed) Log("shoreline: no display found; running headless");
   if (!windowed && options.width > 0) Screen::SetSize(options.width, options.height);
   std::string summary;
   bool ok = true;
   {
-    World world;  // first: the systems below leave it before it ends
-    Physics physics(world);
-    AudioMixer audio(world, OpenAudio(windowed));
-    InputSystem input(world);
+    World world;
+    EngineSystems systems =
+        AddEngineSystems(world, {.audioDevice = OpenAudio(windowed), .store = &store});
+    InputSystem& input = systems.input;
+    SceneManager& scenes = systems.scenes;
     bool tour =
         !windowed && !script && options.scene.empty() && !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
     if (script) input.SetScript(std::move(*script));
-    SceneManager scenes(world);
     std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!scenes.LoadScene(scene)) return 1;
     if (windowed) {
@@ -119,9 +119,8 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script) {
     if (!options.dumpScene.empty()) ok &= WriteJsonFile(options.dumpScene, DumpScenes(world));
   }  // the world's end destroys the scene: its OnDestroy lines come before the summary
   Log(summary);
-  PrefsStore::Current()->CommitFrame();
-  if (!options.dumpPrefs.empty())
-    ok &= WriteJsonFile(options.dumpPrefs, PrefsStore::Current()->Dump());
+  store.CommitFrame();  // what the scene's OnDestroy steps wrote
+  if (!options.dumpPrefs.empty()) ok &= WriteJsonFile(options.dumpPrefs, store.Dump());
   return ok ? 0 : 1;
 }
 
@@ -156,7 +155,6 @@ int main(int argc, char** argv) {
     Log(opened.error);
     return 1;
   }
-  PrefsStore::SetCurrent(opened.store.get());
   Random::InitState(options->seed);
   RegisterEngineTypes();
   RegisterGameTypes();
@@ -165,7 +163,5 @@ int main(int argc, char** argv) {
   Assets::SetFolder(std::filesystem::is_directory("assets/scenes") ? "assets"
                                                                    : SHORELINE_ASSET_DIR);
 
-  int status = Run(*options, std::move(script));
-  PrefsStore::SetCurrent(nullptr);
-  return status;
+  return Run(*options, std::move(script), *opened.store);
 }

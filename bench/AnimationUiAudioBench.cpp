@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
@@ -87,7 +88,7 @@ class SummingDevice final : public AudioDevice {
 void BM_MixerFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   World world;
-  AudioMixer mixer(world, std::make_unique<SummingDevice>());
+  AddEngineSystems(world, {.audioDevice = std::make_unique<SummingDevice>()});
   world.CreateObject("ears").AddComponent<AudioListener>();
   auto hum = AudioClip::Chirp("hum", 200, 400, 1.0f);
   for (int i = 0; i < n; ++i) {

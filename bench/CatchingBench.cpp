@@ -6,14 +6,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/physics/Physics.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
 #include "game/catching/FishSpawner.h"
@@ -30,17 +29,14 @@ constexpr float kStep = 1.f / 60.f;
 void BM_CatchingLevelFrame(benchmark::State& state) {
   const int fish = static_cast<int>(state.range(0));
   auto store = PrefsStore::InMemory();
-  PrefsStore::SetCurrent(store.get());
   store->SetInt("Level Resource", 4);  // every pond open and refilling
   Random::InitState(1);
   RegisterEngineTypes();
   RegisterGameTypes();
   Assets::SetFolder(SHORELINE_ASSET_DIR);
   {
-    World world;
-    Physics physics(world);
-    AudioMixer audio(world);  // silent, as headless: the catch sounds still play out
-    SceneManager scenes(world);
+    World world;  // silent audio, as headless: the catch sounds still play out
+    SceneManager& scenes = AddEngineSystems(world, {.store = store.get()}).scenes;
     if (!scenes.LoadScene("Level1")) {
       state.SkipWithError("Level1 does not load");
       return;
@@ -75,7 +71,6 @@ void BM_CatchingLevelFrame(benchmark::State& state) {
     state.counters["fish"] = fish;
     state.counters["caught"] = catcher->playerInventory->ItemsCount();
   }
-  PrefsStore::SetCurrent(nullptr);
 }
 
 }  // namespace

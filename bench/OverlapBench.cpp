@@ -9,8 +9,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/physics/KinematicBody.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 
 using namespace engine;
@@ -25,13 +25,13 @@ struct PairCounter : Component {
   static inline long reports = 0;  // each pair is told to both of its objects
 };
 
-// Jitters every sphere at the start of each physics step, ahead of the physics.
-class Jitter final : public WorldSystem {
- public:
-  explicit Jitter(World& world) { world.AddSystem(*this); }
-  void FixedStep(float) override {
+// Jitters every sphere once a frame, so each physics step (one a frame) finds them moved.
+struct Jitter : Component {
+  void Update() override {
     for (Transform* t : spheres) {
-      vec3 p = t->Position() + vec3(Random::Range(-0.1f, 0.1f), 0, Random::Range(-0.1f, 0.1f));
+      float dx = Random::Range(-0.1f, 0.1f);
+      float dz = Random::Range(-0.1f, 0.1f);
+      vec3 p = t->Position() + vec3(dx, 0, dz);
       t->SetPosition({std::clamp(p.x, 0.f, 100.f), p.y, std::clamp(p.z, 0.f, 100.f)});
     }
   }
@@ -42,8 +42,8 @@ void BM_OverlapScene(benchmark::State& state) {
   Random::InitState(1);
   World world;
   Time::SetFixedDeltaTime(kStep);
-  Jitter jitter(world);  // made first, so it steps first
-  Physics physics(world);
+  AddEngineSystems(world);
+  Jitter& jitter = world.CreateObject("Jitter").AddComponent<Jitter>();
   for (int i = 0; i < state.range(0); ++i) {
     GameObject& o = world.CreateObject("sphere");
     o.transform().SetPosition(

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/Physics.h"
@@ -31,7 +32,7 @@ vec3 FieldPoint(float y) {
 void BM_PhysicsStep(benchmark::State& state) {
   Random::InitState(1);
   World world;
-  Physics physics(world);
+  Physics& physics = AddEngineSystems(world).physics;
   ContactCounter* counter = nullptr;
   for (int i = 0; i < 500; ++i) {
     GameObject& zone = world.CreateObject("zone");
@@ -78,7 +79,7 @@ BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 void BM_Raycast(benchmark::State& state) {
   Random::InitState(2);
   World world;
-  Physics physics(world);
+  Physics& physics = AddEngineSystems(world).physics;
   for (int i = 0; i < 5000; ++i) {
     GameObject& crate = world.CreateObject("crate");
     crate.transform().SetPosition(FieldPoint(Random::Range(0.f, 2.f)));

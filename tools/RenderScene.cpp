@@ -11,6 +11,7 @@
 
 #include "app/WindowRun.h"
 #include "engine/core/Log.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "tools/scenes/RenderScenes.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   }
 
   engine::World world;
-  engine::InputSystem input(world);
+  engine::InputSystem& input = engine::AddEngineSystems(world).input;
   if (stress)
     tools::BuildRenderStressScene(world);
   else

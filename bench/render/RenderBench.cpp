@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/data/EngineSystems.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -59,8 +60,9 @@ void BM_WindowFrame(benchmark::State& state) {
   glm::ivec2 pixels = window->DrawableSize();
   Screen::SetSize(pixels.x, pixels.y);
   World world;
+  AddEngineSystems(world);
   BuildScene(world, int(state.range(0)));
-  RenderSystem render(world);
+  world.Add<RenderSystem>();
   for (int i = 0; i < 3; ++i) {  // warm up: first uploads, shader compiles
     world.Frame(kStep);
     window->Swap();

@@ -5,11 +5,11 @@
 namespace engine {
 
 void AudioListener::OnEnable() {
-  if (AudioMixer* mixer = AudioMixer::Of(world())) mixer->AddListener(*this);
+  if (AudioMixer* mixer = world().Get<AudioMixer>()) mixer->AddListener(*this);
 }
 
 void AudioListener::OnDisable() {
-  if (AudioMixer* mixer = AudioMixer::Of(world())) mixer->RemoveListener(*this);
+  if (AudioMixer* mixer = world().Get<AudioMixer>()) mixer->RemoveListener(*this);
 }
 
 }  // namespace engine

@@ -10,35 +10,17 @@
 namespace engine {
 namespace {
 
-std::vector<AudioMixer*>& instances() {
-  static std::vector<AudioMixer*> all;
-  return all;
-}
-
 constexpr size_t kVoicesReserved = 64;
 
 }  // namespace
 
 AudioMixer::AudioMixer(World& world, std::unique_ptr<AudioDevice> device)
-    : world_(world), device_(std::move(device)) {
-  instances().push_back(this);
-  world_.AddSystem(*this);
+    : device_(std::move(device)) {
   voices_.reserve(kVoicesReserved);
   mix_.reserve(static_cast<size_t>(std::ceil(Time::maximumDeltaTime() * device_->sampleRate())) +
                1);
-  for (AudioListener* listener : world_.FindObjectsOfType<AudioListener>())
+  for (AudioListener* listener : world.FindObjectsOfType<AudioListener>())
     if (listener->isActiveAndEnabled()) AddListener(*listener);
-}
-
-AudioMixer::~AudioMixer() {
-  world_.RemoveSystem(*this);
-  std::erase(instances(), this);
-}
-
-AudioMixer* AudioMixer::Of(const World& world) {
-  for (AudioMixer* mixer : instances())
-    if (&mixer->world_ == &world) return mixer;
-  return nullptr;
 }
 
 // ---- voices

@@ -4,8 +4,8 @@
 // headless run with a fixed step ends them on the same frame every time. The mix goes to the
 // device; with a silent one, or no enabled AudioListener, it only keeps time.
 //
-// Construct it after its World and destroy it first (`World world; AudioMixer audio(world);`);
-// sources and listeners find it through Of(world). Steady frames allocate nothing.
+// The world makes it (`world.Add<AudioMixer>(device)`); sources and listeners find it through
+// `world().Get<AudioMixer>()`. Steady frames allocate nothing.
 #pragma once
 
 #include <memory>
@@ -21,14 +21,12 @@ namespace engine {
 
 class AudioMixer final : public WorldSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Audio;
+
   explicit AudioMixer(World& world,
                       std::unique_ptr<AudioDevice> device = std::make_unique<SilentDevice>());
-  ~AudioMixer() override;
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
-
-  // The mixer of `world`; none when it runs without sound.
-  static AudioMixer* Of(const World& world);
 
   AudioDevice& device() { return *device_; }
   // Sounds playing now, one-shots counted one by one.
@@ -59,7 +57,6 @@ class AudioMixer final : public WorldSystem {
   // it has ended.
   bool Advance(Voice& voice, const AudioSource& source, size_t frames, float* mix) const;
 
-  World& world_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<Voice> voices_;
   std::vector<float> mix_;

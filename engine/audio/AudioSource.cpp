@@ -17,7 +17,7 @@ void AudioSource::Fields(FieldVisitor& v) {
 }
 
 AudioMixer* AudioSource::Ready(const AudioClip* sound) {
-  AudioMixer* mixer = AudioMixer::Of(world());
+  AudioMixer* mixer = world().Get<AudioMixer>();
   const char* problem = !sound                  ? "has nothing to play (no clip)"
                         : !isActiveAndEnabled() ? "is disabled, so it plays nothing"
                         : !mixer                ? "plays nothing: its world has no audio mixer"
@@ -38,11 +38,11 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> sound, float volu
 }
 
 void AudioSource::Stop() {
-  if (AudioMixer* mixer = AudioMixer::Of(world())) mixer->Stop(*this, true);
+  if (AudioMixer* mixer = world().Get<AudioMixer>()) mixer->Stop(*this, true);
 }
 
 bool AudioSource::isPlaying() const {
-  AudioMixer* mixer = AudioMixer::Of(world());
+  AudioMixer* mixer = world().Get<AudioMixer>();
   return mixer && mixer->IsPlaying(*this);
 }
 

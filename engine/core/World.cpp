@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PrefsStore.h"
 
 namespace engine {
 
@@ -20,7 +19,44 @@ World::~World() {
   current_ = this;
   routines_.MakeCurrent();
   while (scenes_.size() > 0) UnloadScene(*scenes_.back());
+  for (size_t slot = kSystemSlots; slot-- > 0;) Clear(slot);
   if (current_ == this) current_ = nullptr;
+}
+
+WorldSystem::~WorldSystem() {
+  if (usedBy_) usedBy_->Forget(*this);
+}
+
+// ---- the systems table
+
+void World::Place(SystemSlot slot, const void* kind, WorldSystem& system,
+                  std::unique_ptr<WorldSystem> owned) {
+  if (system.usedBy_) system.usedBy_->Forget(system);  // one world's table at a time
+  Entry& entry = systems_[Index(slot)];
+  entry.system = &system;
+  entry.kind = kind;
+  entry.owned = std::move(owned);
+  system.usedBy_ = this;
+}
+
+void World::Clear(size_t slot) {
+  Entry& entry = systems_[slot];
+  if (!entry.system) return;
+  entry.system->usedBy_ = nullptr;
+  entry.system = nullptr;
+  entry.kind = nullptr;
+  entry.owned.reset();  // last: a system's end may ask the table for the others
+}
+
+void World::Forget(WorldSystem& system) {
+  for (size_t slot = 0; slot < kSystemSlots; ++slot)
+    if (systems_[slot].system == &system) Clear(slot);
+}
+
+template <class F>
+void World::ForEachSystem(F&& call) {
+  for (Entry& entry : systems_)  // a system may leave the table on the way: read every slot anew
+    if (entry.system) call(*entry.system);
 }
 
 // ---- scenes and objects
@@ -147,24 +183,23 @@ void World::Frame(float unscaledStep) {
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
 
-  for (WorldSystem* s : systems_) s->ReadInput();
+  ForEachSystem([](WorldSystem& s) { s.ReadInput(); });
   RunStarts();
   t.fixedAccumulator += t.deltaTime;
   for (int steps = 0; t.fixedAccumulator >= t.fixedDeltaTime && steps < 8; ++steps) {
     t.fixedAccumulator -= t.fixedDeltaTime;
-    for (WorldSystem* s : systems_) s->FixedStep(t.fixedDeltaTime);
+    ForEachSystem([&](WorldSystem& s) { s.FixedStep(t.fixedDeltaTime); });
   }
   t.fixedAccumulator = std::min(t.fixedAccumulator, static_cast<double>(t.fixedDeltaTime));
   RunUpdates();
   routines_.ResumeWaiting(t.time);
   RunLateUpdates();
-  for (WorldSystem* s : systems_) s->Render();
+  ForEachSystem([](WorldSystem& s) { s.Render(); });
   routines_.ResumeEndOfFrame();
   RunDestructions();
   CompactLists();
   inFrame_ = false;
-  for (WorldSystem* s : systems_) s->EndFrame();
-  if (PrefsStore* store = PrefsStore::Current()) store->CommitFrame();
+  ForEachSystem([](WorldSystem& s) { s.EndFrame(); });
 }
 
 void World::RunStarts() {
@@ -331,20 +366,12 @@ void World::ForEachLiveComponent(F&& call) {
 
 void World::ApplicationPause(bool paused) {
   ForEachLiveComponent([&](Component& c) { c.OnApplicationPause(paused); });
-  if (PrefsStore* store = PrefsStore::Current()) {
-    store->CommitFrame();
-    if (paused) store->Checkpoint();
-  }
+  ForEachSystem([&](WorldSystem& s) { s.OnApplicationPause(paused); });
 }
 
 void World::ApplicationQuit() {
   ForEachLiveComponent([&](Component& c) { c.OnApplicationQuit(); });
-  if (PrefsStore* store = PrefsStore::Current()) {
-    store->CommitFrame();
-    store->Checkpoint();
-  }
+  ForEachSystem([](WorldSystem& s) { s.OnApplicationQuit(); });
 }
-
-void World::RemoveSystem(WorldSystem& system) { std::erase(systems_, &system); }
 
 }  // namespace engine

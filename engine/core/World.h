@@ -1,18 +1,26 @@
-// The running game: its scenes, its clock, its routines and the frame loop.
+// The running game: its scenes, its clock, its routines, its table of systems and the frame
+// loop.
 //
-// One frame, in this order:
+// One frame, in this order; in each phase the systems run in table order (SystemSlot: input,
+// physics, audio, scenes, render, store), whichever was made first:
 //   1. time advances (the step is capped at Time::maximumDeltaTime)
-//   2. systems read input
+//   2. systems read input: the frame's pointer and keys; a press or release reaches the
+//      interface (a button) before any game code sees it
 //   3. Start of every component queued before this frame began (created or first enabled)
-//   4. fixed physics steps, as many as the accumulated time holds
+//   4. fixed physics steps, as many as the accumulated time holds, with their trigger reports
 //   5. Update of every started, enabled component of an active object
 //   6. routines waiting for a frame, a time or a condition
 //   7. LateUpdate
-//   8. systems render
+//   8. systems render: the mixer advances the sounds, then the renderer draws
 //   9. routines waiting for the end of the frame
 //  10. destructions that are due (OnDisable, then OnDestroy, then every Ref reads none)
-//  11. systems finish the frame (scene loads happen here, between two frames' work)
-//  12. the preferences store commits the frame's writes as one transaction
+//  11. systems finish the frame, between two frames' work, in this order:
+//      a. the input system applies the pause, resume and quit of a script: OnApplicationPause
+//         of every component, then of the systems; after a quit the loop runs no more frames
+//      b. the scene manager carries out the loads asked for during the frame: the old scenes
+//         are destroyed, the new one's creation steps run, its Starts come with the next frame
+//      c. the store commits the frame's writes as one transaction; it is the last step, so the
+//         writes of a. and b. are in it
 //
 // Creation steps (Awake, then OnEnable) run when a component is added to an active object or
 // its object first becomes active; inside a ConstructionBatch (scene load, copies) they wait
@@ -20,9 +28,11 @@
 // order. Start runs once, in step 3 of the first frame after the component became enabled.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -30,18 +40,9 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
 
 namespace engine {
-
-// Engine modules that take part in the frame (input, physics, rendering).
-class WorldSystem {
- public:
-  virtual ~WorldSystem() = default;
-  virtual void ReadInput() {}
-  virtual void FixedStep(float /*step*/) {}
-  virtual void Render() {}
-  virtual void EndFrame() {}
-};
 
 class World {
  public:
@@ -92,8 +93,33 @@ class World {
   void ApplicationPause(bool paused);
   void ApplicationQuit();
 
-  void AddSystem(WorldSystem& system) { systems_.push_back(&system); }
-  void RemoveSystem(WorldSystem& system);
+  // The table of systems: one of each kind, found by type. A system made by Add is the world's
+  // and ends with it (after its scenes, so components may use it to the last); a lent one stays
+  // its owner's (the save outlives a run) and leaves the table when it ends. Either replaces the
+  // system of its kind.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    Remove<T>();
+    auto made = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& system = *made;
+    Place(T::kSlot, Kind<T>(), system, std::move(made));
+    return system;
+  }
+  template <class T>
+  void Lend(T& system) {
+    Remove<T>();
+    Place(T::kSlot, Kind<T>(), system, nullptr);
+  }
+  template <class T>
+  void Remove() {
+    Clear(Index(T::kSlot));
+  }
+  // The world's system of type T; none when it runs without one (or with another type there).
+  template <class T>
+  T* Get() const {
+    const Entry& entry = systems_[Index(T::kSlot)];
+    return entry.kind == Kind<T>() ? static_cast<T*>(entry.system) : nullptr;
+  }
 
   RoutineScheduler& routines() { return routines_; }
 
@@ -141,13 +167,33 @@ class World {
   template <class F>
   void ForEachLiveComponent(F&& call);
 
+  friend class WorldSystem;
+  // One slot of the systems table; `kind` tells the type in it, so Get never casts wrongly.
+  struct Entry {
+    WorldSystem* system = nullptr;
+    const void* kind = nullptr;
+    std::unique_ptr<WorldSystem> owned;  // null for a lent system
+  };
+  template <class T>
+  static const void* Kind() {
+    static constexpr char tag = 0;
+    return &tag;
+  }
+  static constexpr size_t Index(SystemSlot slot) { return static_cast<size_t>(slot); }
+  void Place(SystemSlot slot, const void* kind, WorldSystem& system,
+             std::unique_ptr<WorldSystem> owned);
+  void Clear(size_t slot);
+  void Forget(WorldSystem& system);
+  template <class F>
+  void ForEachSystem(F&& call);
+
   static inline World* current_ = nullptr;
 
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
-  std::vector<WorldSystem*> systems_;
+  std::array<Entry, kSystemSlots> systems_;
 
   bool inFrame_ = false;
   int batchDepth_ = 0;

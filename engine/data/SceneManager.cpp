@@ -1,7 +1,6 @@
 #include "engine/data/SceneManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 #include <utility>
 
@@ -35,20 +34,7 @@ float AsyncLoad::progress() const {
   return 1;
 }
 
-SceneManager::SceneManager(World& world) : world_(world) {
-  world_.AddSystem(*this);
-  current_ = this;
-}
-
-SceneManager::~SceneManager() {
-  world_.RemoveSystem(*this);
-  if (current_ == this) current_ = nullptr;
-}
-
-SceneManager& SceneManager::Current() {
-  assert(current_ && "no SceneManager runs");
-  return *current_;
-}
+SceneManager::SceneManager(World& world) : world_(world) {}
 
 bool SceneManager::LoadScene(std::string_view scene) {
   std::shared_ptr<AsyncLoad> load = NewLoad(scene);

@@ -55,13 +55,9 @@ class AsyncLoad {
 
 class SceneManager final : public WorldSystem {
  public:
-  explicit SceneManager(World& world);
-  ~SceneManager() override;
-  SceneManager(const SceneManager&) = delete;
-  SceneManager& operator=(const SceneManager&) = delete;
+  static constexpr SystemSlot kSlot = SystemSlot::Scenes;
 
-  // The manager of the running world.
-  static SceneManager& Current();
+  explicit SceneManager(World& world);
 
   // Loads at once and says whether it worked. Asked for during a frame (a button, a key), the
   // load happens at the end of that frame instead, so no object is destroyed under a running
@@ -85,8 +81,6 @@ class SceneManager final : public WorldSystem {
   void Activate(AsyncLoad& load);
   void Fail(AsyncLoad& load, const std::string& message);
   bool IsBeingLoaded(const Scene& scene) const;
-
-  static inline SceneManager* current_ = nullptr;
 
   World& world_;
   std::deque<std::shared_ptr<AsyncLoad>> loads_;  // loads at once first, then in request order

@@ -81,7 +81,7 @@ void NavMeshSurface::Bake() {
   grid_ = NavGrid(corner, width, depth, cell);
   baked_ = true;
 
-  Physics* physics = Physics::Of(world());
+  Physics* physics = world().Get<Physics>();
   if (!physics) {
     warn("its world has no Physics, so the floor has no obstacles");
     return;

@@ -30,7 +30,7 @@ void CharacterController::OnEnable() {
 
 void CharacterController::OnDisable() {
   Collider::OnDisable();
-  if (Physics* physics = Physics::Of(world())) physics->BodyChanged(transform());
+  if (Physics* physics = world().Get<Physics>()) physics->BodyChanged(transform());
 }
 
 void CharacterController::Move(vec3 motion) {

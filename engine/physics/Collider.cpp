@@ -38,7 +38,7 @@ Shape Collider::CapsuleAlong(int axis, float radius, float height) const {
 }
 
 void Collider::OnEnable() {
-  if (Physics* physics = Physics::Of(world())) physics->Register(*this);
+  if (Physics* physics = world().Get<Physics>()) physics->Register(*this);
 }
 
 void Collider::OnDisable() {

@@ -5,11 +5,11 @@
 namespace engine {
 
 void KinematicBody::OnEnable() {
-  if (Physics* physics = Physics::Of(world())) physics->BodyChanged(transform());
+  if (Physics* physics = world().Get<Physics>()) physics->BodyChanged(transform());
 }
 
 void KinematicBody::OnDisable() {
-  if (Physics* physics = Physics::Of(world())) physics->BodyChanged(transform());
+  if (Physics* physics = world().Get<Physics>()) physics->BodyChanged(transform());
 }
 
 }  // namespace engine

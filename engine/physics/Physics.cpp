@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -17,11 +16,6 @@ namespace {
 
 // A collider that covers more grid cells than this is tested apart, against every mover.
 constexpr int64_t kLargeCells = 64;
-
-std::vector<Physics*>& Instances() {
-  static std::vector<Physics*> instances;
-  return instances;
-}
 
 // Visits the grid cells under a ray (on x and z) in order from its origin, within maxDistance
 // and the cells in use. `visit(x, z, exit)` gets each cell and the distance at which the ray
@@ -75,12 +69,8 @@ void WalkRay(const SpatialGrid& grid, vec3 origin, vec3 dir, float maxDistance, 
 
 }  // namespace
 
-Physics::Physics(World& world, float cellSize)
-    : world_(world), grid_(cellSize > 0 ? cellSize : 2.f) {
+Physics::Physics(World& world, float cellSize) : grid_(cellSize > 0 ? cellSize : 2.f) {
   if (!(cellSize > 0)) Log("PHYSICS: the grid cell size must be positive; using 2");
-  assert(!Of(world) && "a World runs at most one Physics");
-  Instances().push_back(this);
-  world.AddSystem(*this);
   world.ForEachObject([&](GameObject& object) {
     for (auto& component : object.components())
       if (auto* collider = dynamic_cast<Collider*>(component.get());
@@ -90,19 +80,11 @@ Physics::Physics(World& world, float cellSize)
 }
 
 Physics::~Physics() {
-  world_.RemoveSystem(*this);
   for (Proxy& proxy : proxies_) {
     if (!proxy.collider) continue;
     proxy.collider->physics_ = nullptr;
     proxy.collider->proxy_ = Collider::kNoProxy;
   }
-  std::erase(Instances(), this);
-}
-
-Physics* Physics::Of(const World& world) {
-  for (Physics* physics : Instances())
-    if (&physics->world_ == &world) return physics;
-  return nullptr;
 }
 
 // ---- membership

@@ -1,7 +1,7 @@
 // The physics of one World: it keeps every enabled collider in a broad-phase grid, reports
-// trigger contacts once per fixed step and answers ray casts. Construct it after its World and
-// destroy it first (`World world; Physics physics(world);`). Colliders join it on OnEnable (those
-// already enabled when it is made, at once) and leave on OnDisable.
+// trigger contacts once per fixed step and answers ray casts. The world makes it
+// (`world.Add<Physics>()`) and everything finds it there (`world.Get<Physics>()`). Colliders
+// join it on OnEnable (those already enabled when it is made, at once) and leave on OnDisable.
 //
 // Trigger contacts, per fixed step: a pair of colliders reports when at least one is a trigger
 // and at least one moves (a KinematicBody or CharacterController on its object or above), and
@@ -33,14 +33,13 @@ struct RaycastHit {
 
 class Physics final : public WorldSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Physics;
+
   // `cellSize` is the broad-phase cell edge: about twice the size of a typical collider.
   explicit Physics(World& world, float cellSize = 2.f);
   ~Physics() override;
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
-
-  // The physics of `world`; none when it runs without.
-  static Physics* Of(const World& world);
 
   // Queries see each collider as the last fixed step (or SyncTransforms, or a character
   // controller's own Move) left it; one that joined since is read as it stands at the query.
@@ -120,7 +119,6 @@ class Physics final : public WorldSystem {
   // False once the pair went stale during delivery.
   bool Tell(uint32_t receiver, uint32_t other, const Report& report);
 
-  World& world_;
   SpatialGrid grid_;
   std::vector<Proxy> proxies_;
   std::vector<Extent> extents_;  // one per proxy

@@ -1,22 +1,8 @@
 #include "engine/platform/InputSystem.h"
 
-#include "engine/platform/Input.h"
-
 namespace engine {
 
-InputSystem::InputSystem(World& world) : previous_(current_), world_(world) {
-  current_ = this;
-  Input::SetSource(&state_);
-  world_.AddSystem(*this);
-  appEvents_.reserve(4);
-}
-
-InputSystem::~InputSystem() {
-  world_.RemoveSystem(*this);
-  if (current_ != this) return;
-  current_ = previous_;
-  Input::SetSource(current_ ? &current_->state_ : nullptr);
-}
+InputSystem::InputSystem(World& world) : world_(world) { appEvents_.reserve(4); }
 
 void InputSystem::SetPaused(bool paused) {
   if (paused == paused_) return;

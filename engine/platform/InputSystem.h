@@ -1,10 +1,11 @@
 // Brings input into the world's frame: at step 2 it makes the events pushed since the frame
 // before (from a window) and the scripted events now due this frame's input, which Input
 // reads, and hands the primary pointer's press and release to the interface, so buttons click
-// before the game's Update. Pause, resume and quit reach the world between frames: those of a script at the end
-// of their frame, those of a window (pushed between frames) at once.
+// before the game's Update. Pause, resume and quit reach the world between frames: those of a
+// script at the end of their frame (World.h, step 11a), those of a window (pushed between
+// frames) at once.
 //
-// Input reads the latest input system made; make and end them in nested order.
+// The world makes it (`world.Add<InputSystem>()`); Input reads the current world's.
 #pragma once
 
 #include <optional>
@@ -19,13 +20,9 @@ namespace engine {
 
 class InputSystem final : public WorldSystem {
  public:
-  explicit InputSystem(World& world);
-  ~InputSystem() override;
-  InputSystem(const InputSystem&) = delete;
-  InputSystem& operator=(const InputSystem&) = delete;
+  static constexpr SystemSlot kSlot = SystemSlot::Input;
 
-  // The input system Input reads; none when there is none.
-  static InputSystem* Current() { return current_; }
+  explicit InputSystem(World& world);
 
   void SetScript(ScriptedInput script) { script_ = std::move(script); }
   // A device event; it counts in the next frame.
@@ -35,13 +32,13 @@ class InputSystem final : public WorldSystem {
   void RequestQuit() { quitRequested_ = true; }
   // The loop that runs the world stops when this turns true, and raises OnApplicationQuit.
   bool quitRequested() const { return quitRequested_; }
+  // This frame's input, as Input reads it.
+  const InputState& state() const { return state_; }
 
   void ReadInput() override;
   void EndFrame() override;
 
  private:
-  static inline InputSystem* current_ = nullptr;
-  InputSystem* previous_;
   World& world_;
   InputState state_;
   PointerRouter pointer_;

@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace engine {
@@ -8,9 +9,11 @@ namespace {
 
 bool g_warned = false;  // the last write found no store and said so
 
+PrefsStore* Store() { return World::HasCurrent() ? World::Current().Get<PrefsStore>() : nullptr; }
+
 // The store a write goes to, or null after saying (once per stretch without one) why not.
 PrefsStore* WriteTarget() {
-  PrefsStore* store = PrefsStore::Current();
+  PrefsStore* store = Store();
   if (!store && !g_warned) Log("PREFS: no preferences store is open; changes are not saved");
   g_warned = !store;
   return store;
@@ -19,22 +22,22 @@ PrefsStore* WriteTarget() {
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int def) {
-  const PrefsStore* store = PrefsStore::Current();
+  const PrefsStore* store = Store();
   return store ? store->GetInt(key, def) : def;
 }
 
 float Prefs::GetFloat(std::string_view key, float def) {
-  const PrefsStore* store = PrefsStore::Current();
+  const PrefsStore* store = Store();
   return store ? store->GetFloat(key, def) : def;
 }
 
 std::string_view Prefs::GetString(std::string_view key, std::string_view def) {
-  const PrefsStore* store = PrefsStore::Current();
+  const PrefsStore* store = Store();
   return store ? store->GetString(key, def) : def;
 }
 
 bool Prefs::HasKey(std::string_view key) {
-  const PrefsStore* store = PrefsStore::Current();
+  const PrefsStore* store = Store();
   return store && store->HasKey(key);
 }
 

@@ -1,6 +1,6 @@
-// What game code uses for preferences: static calls on the current store
-// (PrefsStore::Current()). With no current store, reads give the default and writes are dropped
-// after one log line, so a menu opened in a test scene does not crash.
+// What game code uses for preferences: static calls on the store of the current world (the
+// last system of its table). With no world or no store, reads give the default and writes are
+// dropped after one log line, so a menu opened in a test scene does not crash.
 #pragma once
 
 #include <string_view>

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-PrefsStore* g_current = nullptr;
-
 nlohmann::json ToJson(int value) { return value; }
 nlohmann::json ToJson(const std::string& value) { return value; }
 
@@ -50,14 +48,9 @@ std::filesystem::path PrefsStore::DefaultFolder() {
   return std::filesystem::path(home ? home : ".") / ".local/share/shoreline";
 }
 
-PrefsStore* PrefsStore::Current() { return g_current; }
-
-void PrefsStore::SetCurrent(PrefsStore* store) { g_current = store; }
-
 PrefsStore::PrefsStore(std::unique_ptr<PrefsFile> file) : file_(std::move(file)) {}
 
 PrefsStore::~PrefsStore() {
-  if (g_current == this) g_current = nullptr;
   if (file_ && (wipe_ || !pending_.empty())) {
     Log("PREFS: closing " + file_->path().string() +
         " with changes never committed; they are not saved");
@@ -122,6 +115,18 @@ bool PrefsStore::CommitFrame() {
 
 void PrefsStore::Checkpoint() {
   if (file_) file_->Checkpoint();
+}
+
+void PrefsStore::EndFrame() { CommitFrame(); }
+
+void PrefsStore::OnApplicationPause(bool paused) {
+  CommitFrame();
+  if (paused) Checkpoint();
+}
+
+void PrefsStore::OnApplicationQuit() {
+  CommitFrame();
+  Checkpoint();
 }
 
 nlohmann::json PrefsStore::Dump() const {

@@ -1,10 +1,12 @@
 // The player's preferences: int, float and string values under string keys, like a phone's
-// preferences. Game code reaches the current store through Prefs (Prefs.h).
+// preferences. The program opens the store and lends it to its world (`world.Lend(store)`), in
+// whose table it is the last system; game code reaches it through Prefs (Prefs.h).
 //
 // Reads and writes touch memory only; reads are one hash lookup and never allocate. Writes are
-// remembered as pending, and CommitFrame(), which the frame loop calls at the end of every frame
-// (and the app once more at quit), writes the frame's changes to <folder>/prefs.sqlite as ONE
-// SQLite transaction through statements prepared once. A process killed at any moment so keeps
+// remembered as pending, and CommitFrame(), which the world calls as the last step of every
+// frame and at app pause and quit (and the app once more when the world has ended), writes the
+// frame's changes to <folder>/prefs.sqlite as ONE SQLite transaction through statements
+// prepared once. A process killed at any moment so keeps
 // every finished frame and never part of one; changes not committed yet are simply not saved.
 //
 // Durability: the file is in WAL mode with synchronous=NORMAL. A commit is safe against the game
@@ -29,14 +31,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/WorldSystem.h"
 #include "engine/prefs/PrefValue.h"
 
 namespace engine {
 
 class PrefsFile;
 
-class PrefsStore {
+class PrefsStore final : public WorldSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Store;
+
   struct OpenResult {
     std::unique_ptr<PrefsStore> store;  // null on failure
     std::string error;                  // why, when there is no store
@@ -49,13 +54,7 @@ class PrefsStore {
   // $XDG_DATA_HOME/shoreline, else $HOME/.local/share/shoreline.
   static std::filesystem::path DefaultFolder();
 
-  // The store that Prefs uses; null until the app sets one. A store clears it when destroyed.
-  static PrefsStore* Current();
-  static void SetCurrent(PrefsStore* store);
-
-  ~PrefsStore();
-  PrefsStore(const PrefsStore&) = delete;
-  PrefsStore& operator=(const PrefsStore&) = delete;
+  ~PrefsStore() override;
 
   // A missing key, or one holding another kind of value, gives `def`.
   int GetInt(std::string_view key, int def = 0) const;
@@ -77,6 +76,12 @@ class PrefsStore {
   bool CommitFrame();
   // Folds the write-ahead log into the file; for app pause and quit.
   void Checkpoint();
+
+  // The world's last step of every frame: CommitFrame().
+  void EndFrame() override;
+  // A commit, then (when pausing or quitting) a checkpoint: the app may not come back.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // Every value, key to value, for --dump-prefs.
   nlohmann::json Dump() const;

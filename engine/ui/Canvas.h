@@ -11,7 +11,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,12 +49,6 @@ class Canvas : public Component {
   // Enabled canvases in draw order.
   static const std::vector<Canvas*>& InDrawOrder();
 
-  // How a world point shows on the screen, in pixels; false when it does not (behind the
-  // camera). The renderer sets it; until then world canvases do not take the pointer.
-  using WorldToScreen = std::function<bool(vec3 world, vec2& screen)>;
-  static void SetWorldToScreen(WorldToScreen project) { worldToScreen_ = std::move(project); }
-  static const WorldToScreen& worldToScreen() { return worldToScreen_; }
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -74,7 +67,6 @@ class Canvas : public Component {
   uint64_t enabledOrder_ = 0;
   static inline std::vector<Canvas*> enabled_;
   static inline uint64_t enableCount_ = 0;
-  static inline WorldToScreen worldToScreen_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -10,14 +11,19 @@ namespace {
 
 float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// A world canvas's widget as the camera shows it: its four corners projected, the point inside.
+// A world canvas's widget as the main camera shows it (headless too: the camera's conversions
+// need no window): its four corners projected, the point inside. Nothing behind the camera,
+// nor anything without one, takes the pointer.
 bool HitOnWorldCanvas(const Canvas& canvas, const Rect& r, vec2 point) {
-  const auto& project = Canvas::worldToScreen();
-  if (!project) return false;
+  const Camera* camera = Camera::main();
+  if (!camera) return false;
   std::array<vec2, 4> corners{r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
   std::array<vec2, 4> onScreen;
-  for (size_t i = 0; i < 4; ++i)
-    if (!project(canvas.CanvasToWorld(corners[i]), onScreen[i])) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    vec3 p = camera->WorldToScreenPoint(canvas.CanvasToWorld(corners[i]));
+    if (p.z <= 0) return false;
+    onScreen[i] = vec2(p);
+  }
   bool anyLeft = false, anyRight = false;
   for (size_t i = 0; i < 4; ++i) {
     float side = Cross(onScreen[(i + 1) % 4] - onScreen[i], point - onScreen[i]);

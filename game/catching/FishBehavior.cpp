@@ -122,7 +122,7 @@ vec3 FishBehavior::GetRunPoint(vec3 awayDirection) {
 }
 
 bool FishBehavior::Raycast(vec3 origin, vec3 direction, float distance) {
-  Physics* physics = Physics::Of(world());
+  Physics* physics = world().Get<Physics>();
   return physics && physics->Raycast(origin, direction, distance, layers, hit);
 }
 

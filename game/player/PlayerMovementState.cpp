@@ -47,7 +47,7 @@ void PlayerMovementState::OnUpdate() {
 }
 
 Collider* PlayerMovementState::GroundTest() {
-  Physics* physics = Physics::Of(world());
+  Physics* physics = world().Get<Physics>();
   if (!physics || !stateManager) return nullptr;
   RaycastHit& hit = stateManager->hit;
   vec3 origin = transform().Position() + kUp * kRayLift;

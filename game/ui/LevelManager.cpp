@@ -6,6 +6,17 @@
 using engine::Log;
 using engine::SceneManager;
 
+namespace {
+
+// The running world's scene manager; none (said in the log) when the world runs without one.
+SceneManager* Scenes() {
+  SceneManager* scenes = engine::World::Current().Get<SceneManager>();
+  if (!scenes) Log("LevelManager: the world has no scene manager, so no scene is loaded");
+  return scenes;
+}
+
+}  // namespace
+
 void LevelManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -34,11 +45,13 @@ const std::string* LevelManager::CurrentScene() {
 
 std::shared_ptr<engine::AsyncLoad> LevelManager::LoadLevelAsync() {
   const std::string* scene = CurrentScene();
-  return scene ? SceneManager::Current().LoadSceneAsync(*scene) : nullptr;
+  SceneManager* scenes = scene ? Scenes() : nullptr;
+  return scenes ? scenes->LoadSceneAsync(*scene) : nullptr;
 }
 
 void LevelManager::LoadLevel() {
-  if (const std::string* scene = CurrentScene()) SceneManager::Current().LoadScene(*scene);
+  const std::string* scene = CurrentScene();
+  if (SceneManager* scenes = scene ? Scenes() : nullptr) scenes->LoadScene(*scene);
 }
 
 void LevelManager::NextLevel() {
@@ -47,5 +60,5 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::RestartLevel() {
-  SceneManager::Current().LoadScene(SceneManager::Current().ActiveSceneName());
+  if (SceneManager* scenes = Scenes()) scenes->LoadScene(scenes->ActiveSceneName());
 }

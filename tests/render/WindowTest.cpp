@@ -17,6 +17,7 @@
 
 #include "app/WindowRun.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -60,6 +61,7 @@ GameObject* Find(World& world, const std::string& name) {
 
 TEST(WindowTest, TheScreenshotShowsTheLitSceneWhereTheCameraPutsIt) {
   World world;
+  AddEngineSystems(world);
   tools::BuildRenderTestScene(world);
   WindowOptions options;
   options.width = 540;
@@ -146,6 +148,7 @@ struct Player : Component {
 
 TEST(WindowTest, ScriptedAndWindowInputReachTheGame) {
   World world;
+  AddEngineSystems(world);
   Player& player = world.CreateObject("player").AddComponent<Player>();
   auto script = TempFile("input.txt");
   std::ofstream(script) << "frame 2 key c\nframe 6 down 10 20\nframe 8 quit\n";

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavmeshExtensions.h"
@@ -82,7 +83,7 @@ struct Swinger : Component {
     if (auto* walker = GetComponent<CharacterController>())
       walker->Move({std::cos(t) * 0.05f, -0.01f, 0});
     RaycastHit hit;
-    if (Physics::Of(world())->Raycast(home + vec3(0, 0.2f, 0), {0, -1, 0}, 10, kAllLayers, hit))
+    if (world().Get<Physics>()->Raycast(home + vec3(0, 0.2f, 0), {0, -1, 0}, 10, kAllLayers, hit))
       ++grounded;
   }
   void OnTriggerStay(Collider&) override { ++contacts; }
@@ -105,7 +106,7 @@ struct Pacer : Component {
 
 TEST(SteadyFrameAllocationTest, PhysicsStepsAndWalkingAgentsAllocateNothingOnceWarm) {
   World world;
-  Physics physics(world);
+  AddEngineSystems(world);
   world.CreateObject("ground").AddComponent<BoxCollider>().size = {40, 1, 40};
   world.FindObjectOfType<BoxCollider>()->transform().SetPosition({0, -0.5f, 0});
   auto& wall = world.CreateObject("wall").AddComponent<BoxCollider>();
@@ -182,7 +183,7 @@ TEST(SteadyFrameAllocationTest, AnimationInterfaceAndSoundAllocateNothingOnceWar
   World world;
   auto device = std::make_unique<SummingDevice>();
   SummingDevice& heard = *device;
-  AudioMixer audio(world, std::move(device));
+  AddEngineSystems(world, {.audioDevice = std::move(device)});
   world.CreateObject("ears").AddComponent<AudioListener>();
   TypeRegistry::RegisterComponent<Stage>("SteadyStage").Method("OnBeat", &Stage::OnBeat);
   using Json = nlohmann::ordered_json;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/KinematicBody.h"
@@ -15,7 +16,7 @@ namespace testing_support {
 
 struct PhysicsScene {
   engine::World world;
-  engine::Physics physics{world};
+  engine::Physics& physics = engine::AddEngineSystems(world).physics;
 
   engine::GameObject& Object(std::string name, engine::vec3 position) {
     engine::GameObject& object = world.CreateObject(std::move(name));

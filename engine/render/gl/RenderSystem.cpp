@@ -4,31 +4,15 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 
-RenderSystem::RenderSystem(World& world, std::string fontPath)
-    : world_(world),
-      fontPath_(std::move(fontPath)),
+RenderSystem::RenderSystem(World&, std::string fontPath)
+    : fontPath_(std::move(fontPath)),
       atlas_(std::make_unique<Atlas>(fontPath_)),
       atlasVersion_(Atlas::version()),
       builder_(*atlas_) {
   renderer_.UploadAtlas(atlas_->image());
-  world_.AddSystem(*this);
-  // World canvases take the pointer where the main camera shows them.
-  Canvas::SetWorldToScreen([](vec3 point, vec2& screen) {
-    const Camera* camera = Camera::main();
-    if (!camera) return false;
-    vec3 p = camera->WorldToScreenPoint(point);
-    screen = vec2(p);
-    return p.z > 0;
-  });
-}
-
-RenderSystem::~RenderSystem() {
-  Canvas::SetWorldToScreen(nullptr);
-  world_.RemoveSystem(*this);
 }
 
 void RenderSystem::Render() {

@@ -1,6 +1,7 @@
 // Renders the world at step 8 of each frame: every enabled camera in order of depth, then the
 // HUD, into the current OpenGL context's back buffer. The window's owner shows (swaps) it.
-// Made and ended while that context is current.
+// The window's owner adds it to the world (`world.Add<RenderSystem>()`) while that context is
+// current, and removes it before the context ends.
 #pragma once
 
 #include <memory>
@@ -18,18 +19,16 @@ class Camera;
 
 class RenderSystem final : public WorldSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Render;
+
   // `fontPath` overrides the system font (see Atlas).
-  RenderSystem(World& world, std::string fontPath = {});
-  ~RenderSystem() override;
-  RenderSystem(const RenderSystem&) = delete;
-  RenderSystem& operator=(const RenderSystem&) = delete;
+  explicit RenderSystem(World& world, std::string fontPath = {});
 
   void Render() override;
   // The last frame rendered, top row first.
   Image ReadPixels() const { return renderer_.ReadPixels(); }
 
  private:
-  World& world_;
   std::string fontPath_;
   std::unique_ptr<Atlas> atlas_;
   uint64_t atlasVersion_;

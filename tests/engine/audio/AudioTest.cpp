@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "engine/data/EngineSystems.h"
 
 using namespace engine;
 using Lines = std::vector<std::string>;
@@ -36,7 +37,7 @@ class AudioTest : public ::testing::Test {
   AudioTest() {
     auto recording = std::make_unique<RecordingDevice>();
     device = recording.get();
-    mixer = std::make_unique<AudioMixer>(world, std::move(recording));
+    mixer = &AddEngineSystems(world, {.audioDevice = std::move(recording)}).audio;
     world.CreateObject("Ears").AddComponent<AudioListener>();
     source.clip = beep;
   }
@@ -46,7 +47,7 @@ class AudioTest : public ::testing::Test {
 
   World world;
   RecordingDevice* device;
-  std::unique_ptr<AudioMixer> mixer;
+  AudioMixer* mixer;
   std::shared_ptr<const AudioClip> beep =
       std::make_shared<const AudioClip>("beep", 1000, std::vector<float>(500, 0.4f));
   AudioSource& source = world.CreateObject("Speaker").AddComponent<AudioSource>();

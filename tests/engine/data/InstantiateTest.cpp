@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/EngineSystems.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneManager.h"
 #include "tests/engine/data/DataFixtures.h"
@@ -33,7 +34,7 @@ struct InstantiateTest : ::testing::Test {
 
   TempAssets assets;
   World world;
-  SceneManager scenes{world};
+  SceneManager& scenes = AddEngineSystems(world).scenes;
 };
 
 // A probe that also notes the hooks a disabled component must not get.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/EngineSystems.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/ObjectRef.h"
 #include "engine/data/SceneDump.h"
@@ -40,7 +41,7 @@ struct ObjectRefTest : ::testing::Test {
 
   TempAssets assets;
   World world;
-  SceneManager scenes{world};
+  SceneManager& scenes = AddEngineSystems(world).scenes;
 };
 
 TEST_F(ObjectRefTest, ItHoldsAnObjectOrAnAssetAndGivesWhatItIs) {

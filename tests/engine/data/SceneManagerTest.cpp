@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
@@ -78,7 +79,7 @@ struct SceneManagerTest : ::testing::Test {
 
   TempAssets assets;
   World world;
-  SceneManager scenes{world};
+  SceneManager& scenes = AddEngineSystems(world).scenes;
 };
 
 TEST_F(SceneManagerTest, TheDumpShowsEveryObjectAndFieldAsTheFileSetThem) {
@@ -459,7 +460,7 @@ TEST_F(SceneManagerTest, AsyncLoadBuildsOverFramesAndWaitsUntilActivationIsAllow
 // Calls LoadScene from its Update, as a button handler would.
 struct Reloader : Component {
   void Update() override {
-    SceneManager::Current().LoadScene(scene);
+    world().Get<SceneManager>()->LoadScene(scene);
     journal.push_back("reload asked");
   }
   std::string scene;

@@ -126,7 +126,7 @@ TEST(RaycastTest, ABadRayHitsNothingAndSaysWhy) {
 TEST(RaycastTest, PhysicsMadeAfterItsCollidersFindsThem) {
   World world;
   world.CreateObject("wall").AddComponent<BoxCollider>();
-  Physics physics(world);
+  Physics& physics = world.Add<Physics>();
   RaycastHit hit;
   EXPECT_TRUE(physics.Raycast({0, 0, -5}, {0, 0, 1}, kFar, kAllLayers, hit));
   EXPECT_EQ(physics.colliderCount(), 1u);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputSystem.h"
 #include "tests/support/Recorder.h"
@@ -31,7 +32,7 @@ struct Reader : Component {
 
 struct ScriptedInputTest : ::testing::Test {
   World world;
-  InputSystem input{world};
+  InputSystem& input = AddEngineSystems(world).input;
   Reader& reader = world.CreateObject("reader").AddComponent<Reader>();
   std::vector<std::string> log;
   LogSink::Scoped capture{[this](std::string_view line) { log.emplace_back(line); }};
@@ -109,14 +110,14 @@ TEST_F(ScriptedInputTest, AMissingFileSaysSoOnce) {
 TEST(InputTest, ReadsNoInputWithoutAnInputSystem) {
   {
     World world;
-    InputSystem input(world);
-    input.Push({InputEvent::Type::ButtonDown, vec2(3, 4)});
+    AddEngineSystems(world).input.Push({InputEvent::Type::ButtonDown, vec2(3, 4)});
     world.Frame(0.1f);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    world.Remove<InputSystem>();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "its world runs without one now";
   }
-  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "no world runs";
   EXPECT_EQ(Input::touchCount(), 0);
-  EXPECT_EQ(InputSystem::Current(), nullptr);
 }
 
 }  // namespace

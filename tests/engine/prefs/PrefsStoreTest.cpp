@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
@@ -123,14 +124,15 @@ TEST(PrefsStore, DumpKeepsKindsAndShortFloats) {
   EXPECT_EQ(store->Dump().dump(), R"({"coins":12,"name":"Ana","volume":0.1})");
 }
 
+// Prefs reaches the store in the current world's table.
 class PrefsFacade : public ::testing::Test {
  protected:
-  void TearDown() override { PrefsStore::SetCurrent(nullptr); }
+  std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
+  World world;
 };
 
-TEST_F(PrefsFacade, ForwardsToTheCurrentStore) {
-  std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
-  PrefsStore::SetCurrent(store.get());
+TEST_F(PrefsFacade, ForwardsToTheWorldsStore) {
+  world.Lend(*store);
   Prefs::SetInt("level", 3);
   Prefs::SetString("name", "Ana");
   Prefs::SetFloat("volume", 0.5f);
@@ -143,20 +145,18 @@ TEST_F(PrefsFacade, ForwardsToTheCurrentStore) {
   EXPECT_FALSE(store->HasKey("name"));
 }
 
-TEST_F(PrefsFacade, DestroyedStoreStopsBeingCurrent) {
-  std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
+TEST_F(PrefsFacade, AStoreThatEndsLeavesTheWorld) {
   store->SetInt("level", 3);
-  PrefsStore::SetCurrent(store.get());
+  world.Lend(*store);
   store.reset();
-  EXPECT_EQ(PrefsStore::Current(), nullptr);
+  EXPECT_EQ(world.Get<PrefsStore>(), nullptr);
   EXPECT_EQ(Prefs::GetInt("level", 5), 5);
 }
 
 TEST_F(PrefsFacade, WithoutStoreReadsDefaultAndWritesSayItOnce) {
-  std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
-  PrefsStore::SetCurrent(store.get());
+  world.Lend(*store);
   Prefs::SetInt("level", 1);
-  PrefsStore::SetCurrent(nullptr);
+  world.Remove<PrefsStore>();
 
   std::vector<std::string> lines;
   {

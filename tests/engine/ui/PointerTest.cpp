@@ -1,5 +1,8 @@
 #include <functional>
 
+#include "engine/data/EngineSystems.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerRouter.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -122,29 +125,61 @@ TEST(PointerRoutingTest, APressReachesTheTopMostButtonAndNotTheGame) {
   }
 }
 
-TEST_F(PointerTest, AButtonOnAWorldCanvasIsHitWhereTheCameraShowsIt) {
-  // A camera looking along +z: a world unit is 100 pixels, the origin at the screen's centre.
-  Canvas::SetWorldToScreen([](vec3 world, vec2& screen) {
-    screen = vec2(world) * 100.f + vec2(360, 300);
-    return true;
-  });
-  GameObject& stand = MakeCanvas("Stand");
+// The main camera at (0, 3.4, -10) looking along +z, orthographic: on the 720 × 1280 screen a
+// world unit is 100 pixels and the world's origin is at (360, 300).
+Camera& MakeMainCamera(World& world) {
+  GameObject& object = world.CreateObject("Camera");
+  object.SetTag("MainCamera");
+  object.transform().SetPosition({0, 3.4f, -10});
+  Camera& camera = object.AddComponent<Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 6.4f;
+  return camera;
+}
+
+// A world canvas 2 × 1 units around the origin, facing that camera, and an "Upgrade" button
+// over all of it.
+Button& MakeUpgradeStand(World& world) {
+  GameObject& stand = MakeCanvas(world, "Stand");
   stand.GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
   stand.AddComponent<RectTransform>().sizeDelta = {200, 100};
-  stand.transform().SetLocalScale(vec3(0.01f));  // 2 × 1 units around the origin
+  stand.transform().SetLocalScale(vec3(0.01f));
   Button& upgrade = Widget(stand, "Upgrade", vec2(0), vec2(1), vec2(0), vec2(0))
                         .gameObject()
                         .AddComponent<Button>();
   upgrade.gameObject().AddComponent<UIImage>();
+  return upgrade;
+}
+
+TEST_F(PointerTest, AButtonOnAWorldCanvasIsHitWhereTheMainCameraShowsIt) {
+  Button& upgrade = MakeUpgradeStand(world);
   upgrade.onClick.Add([this] { menu.clicks.push_back("Upgrade"); });
+  EXPECT_FALSE(menu.Tap({400, 320}, {400, 320})) << "no camera shows it";
+  Camera& camera = MakeMainCamera(world);
 
   EXPECT_TRUE(menu.Tap({400, 320}, {400, 320}));
   EXPECT_FALSE(menu.Tap({500, 300}, {500, 300})) << "beside the board";
-  stand.transform().SetLocalEulerAngles({0, 0, 90});  // turned on end: now 1 wide, 2 high
+  Transform& stand = *upgrade.transform().Parent();
+  stand.SetLocalEulerAngles({0, 0, 90});  // turned on end: now 1 wide, 2 high
   EXPECT_FALSE(menu.Tap({440, 300}, {440, 300}));
   EXPECT_TRUE(menu.Tap({360, 390}, {360, 390}));
   EXPECT_TRUE(menu.Tap(kOnPlay, kOnPlay)) << "screen canvases lie above world ones";
+  camera.transform().SetPosition({0, 3.4f, 10});
+  EXPECT_FALSE(menu.Tap({360, 390}, {360, 390})) << "behind the camera";
   EXPECT_EQ(menu.clicks, (std::vector<std::string>{"Upgrade", "Upgrade", "Play"}));
+}
+
+// A headless world maps world canvases as a window run does: no renderer is needed.
+TEST_F(UiTest, APressOnAWorldCanvasButtonInAHeadlessWorldClicksIt) {
+  InputSystem& input = AddEngineSystems(world).input;
+  MakeMainCamera(world);
+  int clicks = 0;
+  MakeUpgradeStand(world).onClick.Add([&] { ++clicks; });
+  input.Push({InputEvent::Type::ButtonDown, {400, 320}});
+  world.Frame(1.f / 60);
+  input.Push({InputEvent::Type::ButtonUp, {400, 320}});
+  world.Frame(1.f / 60);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

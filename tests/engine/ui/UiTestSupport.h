@@ -46,13 +46,10 @@ inline RectTransform& Widget(GameObject& parent, const char* name, vec2 anchorMi
   return r;
 }
 
-// Puts the screen size and the world projection back when a test ends.
+// Puts the screen size back when a test ends.
 class UiTest : public ::testing::Test {
  protected:
-  ~UiTest() override {
-    Screen::SetSize(720, 1280);
-    Canvas::SetWorldToScreen(nullptr);
-  }
+  ~UiTest() override { Screen::SetSize(720, 1280); }
   GameObject& MakeCanvas(const char* name, int sortingOrder = 0) {
     return ui_test::MakeCanvas(world, name, sortingOrder);
   }

@@ -67,7 +67,7 @@ struct FishFixture : LevelFixture {
   }
   static FishBehavior& BehaviorOf(Fish& fish) { return *fish.GetComponent<FishBehavior>(); }
 
-  engine::Physics physics{world};
+  engine::Physics& physics = *world.Get<engine::Physics>();
 };
 
 }  // namespace game_test

@@ -9,7 +9,8 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
-#include "engine/platform/Input.h"
+#include "engine/data/EngineSystems.h"
+#include "engine/platform/InputSystem.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/AudioTypes.h"
 #include "tests/support/TempAssets.h"
@@ -22,34 +23,26 @@ struct AudioFixture : ::testing::Test {
 
   AudioFixture() {
     RegisterAudioTypes();
-    engine::PrefsStore::SetCurrent(store.get());
-    engine::Input::SetSource(&input);
     for (const Clip& clip : {a, b, c}) engine::AudioLibrary::Add(clip);
   }
-  ~AudioFixture() override {
-    engine::Input::SetSource(nullptr);
-    engine::PrefsStore::SetCurrent(nullptr);
-    engine::AudioLibrary::Reset();
-  }
+  ~AudioFixture() override { engine::AudioLibrary::Reset(); }
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      input.BeginFrame();
-      world.Frame(kStep);
-    }
+    for (int i = 0; i < count; ++i) world.Frame(kStep);
   }
   void Press(engine::Key key) {
-    input.Apply({.type = engine::InputEvent::Type::KeyDown, .hasPosition = false, .key = key});
+    systems.input.Push(
+        {.type = engine::InputEvent::Type::KeyDown, .hasPosition = false, .key = key});
     Frames(1);
-    input.Apply({.type = engine::InputEvent::Type::KeyUp, .hasPosition = false, .key = key});
+    systems.input.Push({.type = engine::InputEvent::Type::KeyUp, .hasPosition = false, .key = key});
   }
   void SoundsEnd() { Frames(10); }
 
   testing_support::TempAssets files;  // catches the log
   std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::InMemory();
-  engine::InputState input;
   engine::World world;
-  engine::AudioMixer mixer{world};
+  engine::EngineSystems systems = engine::AddEngineSystems(world, {.store = store.get()});
+  engine::AudioMixer& mixer = systems.audio;
   Clip a = engine::AudioClip::Tone("a", 440, 0.1f);
   Clip b = engine::AudioClip::Tone("b", 550, 0.1f);
   Clip c = engine::AudioClip::Tone("c", 660, 0.1f);

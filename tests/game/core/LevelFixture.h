@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/data/Assets.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/CoreTypes.h"
@@ -39,17 +40,10 @@ struct LevelFixture : ::testing::Test {
   }
   bool LoadLevel() { return scenes.LoadScene(level.string()); }
 
-  // Sets the store that Prefs uses for as long as it lives.
-  struct CurrentStore {
-    explicit CurrentStore(engine::PrefsStore& store) { engine::PrefsStore::SetCurrent(&store); }
-    ~CurrentStore() { engine::PrefsStore::SetCurrent(nullptr); }
-  };
-
   testing_support::TempAssets files;  // resets the assets and catches the log
   std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::InMemory();
-  CurrentStore current{*store};
   engine::World world;
-  engine::SceneManager scenes{world};
+  engine::SceneManager& scenes = engine::AddEngineSystems(world, {.store = store.get()}).scenes;
   std::filesystem::path level;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/data/Assets.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneManager.h"
@@ -26,9 +27,7 @@ struct InventoryHUDTest : ::testing::Test {
   }
   InventoryHUDTest() {
     Assets::SetFolder(SHORELINE_ASSET_DIR);  // the scene file alone comes from `files`
-    PrefsStore::SetCurrent(store.get());
   }
-  ~InventoryHUDTest() override { PrefsStore::SetCurrent(nullptr); }
 
   std::string Text(const char* path) {
     return hud->transform().Find(path)->gameObject().GetComponent<UIText>()->text;
@@ -48,7 +47,7 @@ struct InventoryHUDTest : ::testing::Test {
   testing_support::TempAssets files;  // catches the log; forgets the assets read
   std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
   World world;
-  SceneManager scenes{world};
+  SceneManager& scenes = AddEngineSystems(world, {.store = store.get()}).scenes;
   GameObject* hud = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "engine/data/EngineSystems.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
@@ -50,12 +51,8 @@ struct InventoryStoringManagerTest : ::testing::Test {
       {"type": "InventoryStoringManager",
        "fields": {"inventoryPrefsKey": "BackpackItems", "capacityPrefsKey": "BackpackCapacity"}}
     ]}]})");
-    PrefsStore::SetCurrent(store.get());
   }
-  ~InventoryStoringManagerTest() override {
-    Unload();
-    PrefsStore::SetCurrent(nullptr);
-  }
+  ~InventoryStoringManagerTest() override { Unload(); }
 
   // Loads (or reloads) the level and gives its backpack.
   Inventory& Load() {
@@ -72,7 +69,7 @@ struct InventoryStoringManagerTest : ::testing::Test {
   testing_support::TempAssets files;
   std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
   World world;
-  SceneManager scenes{world};
+  SceneManager& scenes = AddEngineSystems(world, {.store = store.get()}).scenes;
   std::filesystem::path level;
 };
 
@@ -180,7 +177,7 @@ TEST_F(InventoryStoringManagerTest, ACatchSurvivesTheAppBeingKilledAndIsRestored
   const pid_t child = test::Fork([&] {
     PrefsStore::OpenResult disk = PrefsStore::Open(folder.path());
     if (!disk.store) return 2;
-    PrefsStore::SetCurrent(disk.store.get());
+    world.Lend(*disk.store);
     Inventory& backpack = Load();
     world.Frame(1.f / 60);
     backpack.Add("Salmon", 1);
@@ -196,13 +193,13 @@ TEST_F(InventoryStoringManagerTest, ACatchSurvivesTheAppBeingKilledAndIsRestored
 
   std::unique_ptr<PrefsStore> disk = test::OpenStore(folder.path());
   ASSERT_TRUE(disk);
-  PrefsStore::SetCurrent(disk.get());
+  world.Lend(*disk);
   for (int start = 0; start < 2; ++start) {
     Inventory& backpack = Load();
     EXPECT_EQ(backpack.GetItemAmount("Salmon"), 1) << "start " << start;
     EXPECT_EQ(backpack.ItemsCount(), 1) << "start " << start;
   }
-  PrefsStore::SetCurrent(store.get());
+  world.Lend(*store);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/TypeRegistry.h"
@@ -98,7 +99,7 @@ struct InventoryUITest : ::testing::Test {
 
   testing_support::TempAssets files;
   World world;
-  SceneManager scenes{world};
+  SceneManager& scenes = AddEngineSystems(world).scenes;
   Inventory* backpack = nullptr;
 };
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "engine/platform/Input.h"
+#include "engine/data/EngineSystems.h"
+#include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UIImage.h"
 #include "game/player/InputManager.h"
@@ -29,11 +30,7 @@ struct Listener : Component {
 
 // A 1000 × 2000 screen: a 20 px dead zone and a 100 px joystick radius.
 struct InputManagerTest : ::testing::Test {
-  InputManagerTest() {
-    Screen::SetSize(1000, 2000);
-    Input::SetSource(&state);
-  }
-  ~InputManagerTest() override { Input::SetSource(nullptr); }
+  InputManagerTest() { Screen::SetSize(1000, 2000); }
 
   InputManager& MakeInput(bool freeMove, float followSpeed = 10) {
     GameObject& object = world.CreateObject("Input");
@@ -51,8 +48,7 @@ struct InputManagerTest : ::testing::Test {
   }
   // One frame with these pointer events.
   void Frame(std::initializer_list<InputEvent> events) {
-    for (const InputEvent& e : events) state.Apply(e);
-    state.BeginFrame();
+    for (const InputEvent& e : events) devices.Push(e);
     world.Frame(kStep);
   }
   static InputEvent Down(float x, float y) { return {InputEvent::Type::ButtonDown, {x, y}}; }
@@ -60,8 +56,8 @@ struct InputManagerTest : ::testing::Test {
   static InputEvent Up() { return {InputEvent::Type::ButtonUp, {0, 0}, false}; }
   std::vector<std::string> Heard() { return std::exchange(listener->heard, {}); }
 
-  InputState state;
   World world;
+  InputSystem& devices = AddEngineSystems(world).input;
   Listener* listener = &world.CreateObject("Listener").AddComponent<Listener>();
 };
 

@@ -9,14 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneManager.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PrefsStore.h"
@@ -31,17 +30,11 @@ namespace player_test {
 
 inline constexpr float kStep = 1.f / 60.f;
 
-// Sets the store that Prefs uses for as long as it lives.
-struct CurrentStore {
-  explicit CurrentStore(engine::PrefsStore& store) { engine::PrefsStore::SetCurrent(&store); }
-  ~CurrentStore() { engine::PrefsStore::SetCurrent(nullptr); }
-};
-
 struct PlayerWorld {
   // `scene`: a scene name under assets/scenes or a file path; `store`: none for a fresh one in
   // memory.
   explicit PlayerWorld(std::string_view scene, engine::PrefsStore* store = nullptr)
-      : current(store ? *store : *ownStore) {
+      : systems(engine::AddEngineSystems(world, {.store = store ? store : ownStore.get()})) {
     engine::Screen::SetSize(720, 1280);
     engine::RegisterEngineTypes();
     RegisterGameTypes();
@@ -91,12 +84,10 @@ struct PlayerWorld {
   bool Swimming() const { return Movement().CurrentState() == &Swim(); }
 
   std::unique_ptr<engine::PrefsStore> ownStore = engine::PrefsStore::InMemory();
-  CurrentStore current;
   engine::World world;
-  engine::Physics physics{world};
-  engine::AudioMixer audio{world};
-  engine::InputSystem input{world};
-  engine::SceneManager scenes{world};
+  engine::EngineSystems systems;
+  engine::InputSystem& input = systems.input;
+  engine::SceneManager& scenes = systems.scenes;
   bool loaded = false;
 };
 

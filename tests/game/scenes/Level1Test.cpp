@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneManager.h"
 #include "engine/physics/CharacterController.h"
@@ -30,11 +31,9 @@ struct Level1Test : ::testing::Test {
   }
   Level1Test() {
     Assets::SetFolder(SHORELINE_ASSET_DIR);
-    PrefsStore::SetCurrent(store.get());
-    loaded = scenes.LoadScene("Level1");
+    loaded = systems.scenes.LoadScene("Level1");
     physics.SyncTransforms();
   }
-  ~Level1Test() override { PrefsStore::SetCurrent(nullptr); }
 
   // An object by its path from a root of the level, as the layout note names it.
   GameObject* Find(std::string_view path) const {
@@ -82,8 +81,8 @@ struct Level1Test : ::testing::Test {
 
   std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
   World world;
-  Physics physics{world};
-  SceneManager scenes{world};
+  EngineSystems systems = AddEngineSystems(world, {.store = store.get()});
+  Physics& physics = systems.physics;
   bool loaded = false;
 };
 

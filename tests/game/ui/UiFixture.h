@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/data/Assets.h"
+#include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneManager.h"
 #include "engine/platform/InputSystem.h"
@@ -40,14 +40,11 @@ struct UiFixture : ::testing::Test {
   UiFixture() {
     RegisterEngineTypes();
     RegisterGameTypes();
-    PrefsStore::SetCurrent(store.get());
     Screen::SetSize(720, 1280);
     for (const char* shipped : {"data", "templates", "clips"})
       std::filesystem::create_directory_symlink(
           std::filesystem::path(SHORELINE_ASSET_DIR) / shipped, files.path() / shipped);
   }
-  ~UiFixture() override { PrefsStore::SetCurrent(nullptr); }
-
   // Writes scenes/<name>.json with these root objects (a JSON list's items) and loads it.
   bool Load(const std::string& objects, const std::string& name = "Scene") {
     Write(objects, name);
@@ -87,9 +84,9 @@ struct UiFixture : ::testing::Test {
   testing_support::TempAssets files;  // the test's own scenes; catches the log
   std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
   World world;
-  SceneManager scenes{world};
-  AudioMixer mixer{world};
-  InputSystem input{world};
+  EngineSystems systems = AddEngineSystems(world, {.store = store.get()});
+  SceneManager& scenes = systems.scenes;
+  InputSystem& input = systems.input;
 };
 
 }  // namespace ui_test
