@@ -1,7 +1,8 @@
-// A component that writes every engine callback it receives to a shared journal, so tests can
-// compare whole call orders at once.
+// A component and a world system that write every engine callback they receive to a shared
+// journal, so tests can compare whole call orders at once.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,30 @@ class Recorder : public engine::Component {
   }
   std::string label_;
   int priority_;
+};
+
+// A system for any slot of the world's table, named after its slot: "physics.FixedStep", and
+// "physics.ends" when it ends.
+template <engine::SystemSlot S>
+class RecordingSystem final : public engine::WorldSystem {
+ public:
+  static constexpr engine::SystemSlot kSlot = S;
+  static constexpr std::array<const char*, engine::kSystemSlots> kNames{
+      "input", "physics", "audio", "scenes", "render", "store"};
+
+  explicit RecordingSystem(engine::World&) {}
+  ~RecordingSystem() override { Note("ends"); }
+  void ReadInput() override { Note("ReadInput"); }
+  void FixedStep(float) override { Note("FixedStep"); }
+  void Render() override { Note("Render"); }
+  void EndFrame() override { Note("EndFrame"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+
+ private:
+  static void Note(const char* what) {
+    journal.push_back(std::string(kNames[static_cast<size_t>(S)]) + "." + what);
+  }
 };
 
 // Takes what the journal gathered so far and empties it.
