@@ -1,8 +1,6 @@
 #include "game/catching/Catchable.h"
 
-#include <algorithm>
-
-#include "engine/core/Time.h"
+#include "game/core/Tween.h"
 
 using namespace engine;
 
@@ -46,15 +44,9 @@ bool Catchable::OnStopCatching(ICatcher& catcher) {
 }
 
 Routine Catchable::CatchTimer() {
-  float timer = 0;
-  const float duration = catchDuration;
   const float power = mainCatcher_ ? mainCatcher_->CatchingPowerCoef() : 0;
-  while (timer < duration) {
-    timer = std::min(timer + Time::deltaTime() * power, duration);
-    float t = std::clamp(timer / duration, 0.f, 1.f);
-    catchProgress_ = 1 + ((1 - t) - 1) * t;
-    co_await EndOfFrame();
-  }
+  co_await Tween(
+      catchDuration, [this](float t) { catchProgress_ = 1 + ((1 - t) - 1) * t; }, {.rate = power});
   CompleteCatch();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/core/TimeManager.h"
+#include "game/core/Tween.h"
 
 using namespace engine;
 
@@ -131,14 +132,14 @@ Routine FishBehavior::ChangeOutLineValue(float targetValue) {
   const float start = fishOutline->outlineWidth;
   // Every step, the first included, comes at a frame's end: a catch cancelled by a trigger exit
   // early in a frame must not get two steps in it.
-  for (float timer = 0;;) {
-    co_await EndOfFrame();
-    if (timer >= kOutlineTime) co_return;
-    timer = std::min(timer + TimeManager::smoothDeltaTime(), kOutlineTime);
-    if (Outline* outline = fishOutline.Get())
-      outline->outlineWidth =
-          start + std::clamp(timer / kOutlineTime, 0.f, 1.f) * (targetValue - start);
-  }
+  co_await EndOfFrame();
+  co_await Tween(
+      kOutlineTime,
+      [&](float t) {
+        if (Outline* outline = fishOutline.Get())
+          outline->outlineWidth = start + t * (targetValue - start);
+      },
+      {.step = TweenStep::Smoothed});
 }
 
 void FishBehavior::OnChaseStart() {

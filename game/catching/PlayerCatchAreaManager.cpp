@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "game/catching/Catchable.h"
 #include "game/catching/Fish.h"
+#include "game/core/Tween.h"
 
 using namespace engine;
 
@@ -81,11 +81,8 @@ Routine PlayerCatchAreaManager::ChangeCatchAreaOpacityAsync(float target) {
   const float start = catchAreaColor.a;
   co_await Seconds(kFadeDelay);
   co_await EndOfFrame();  // the wait ends mid-frame; the ramp steps at frame ends, one a frame
-  float timer = 0;
-  while (timer < kFadeTime) {
-    timer = std::min(timer + Time::deltaTime(), kFadeTime);
-    catchAreaColor.a = start + std::clamp(timer / kFadeTime, 0.f, 1.f) * (target - start);
+  co_await Tween(kFadeTime, [&](float t) {
+    catchAreaColor.a = start + t * (target - start);
     if (SpriteRenderer* sprite = catchAreaSprite.Get()) sprite->color = catchAreaColor;
-    co_await EndOfFrame();
-  }
+  });
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/catching/Catchable.h"
 #include "game/catching/Fish.h"
 #include "game/core/AudioPlayer.h"
+#include "game/core/Tween.h"
 #include "game/inventory/IInventoryItem.h"
 
 using namespace engine;
@@ -77,25 +77,22 @@ void PlayerFishCatcher::OnFishCaught(ICatchable& catchable) {
 
 Routine PlayerFishCatcher::CatchFisAsync(Ref<GameObject> fish) {
   if (!fish) co_return;
-  float timer = 0;
   const vec3 start = fish->transform().Position();
   const vec3 startScale = fish->transform().LocalScale();
   const vec3 targetScale(1);
   vec3 backpack = playerBackpack ? playerBackpack->transform().Position() : transform().Position();
   AudioPlayer::Play(catchFishAudioClip);
-  while (timer < kFlightTime) {
-    timer = std::min(timer + Time::deltaTime(), kFlightTime);
-    const float t = timer / kFlightTime;
+  co_await Tween(kFlightTime, [&](float t) {
     if (playerBackpack) backpack = playerBackpack->transform().Position();
+    if (!fish) return;
     const vec3 control = (start + backpack) * 0.5f + kUp * kArcHeight;
     const float c = std::clamp(catchSpeedCurve.Evaluate(t), 0.f, 1.f);
-    if (!fish) co_return;
     engine::Transform& flying = fish->transform();
     flying.SetPosition(QuadraticBezier(start, control, backpack, c));
     flying.SetLocalScale(startScale +
                          (targetScale * scaleChangeCurve.Evaluate(t) - startScale) * c);
-    co_await EndOfFrame();
-  }
+  });
+  if (!fish) co_return;
   if (AnimationPlayer* bounce = backpackAnimation.Get()) bounce->Play("BackPackBounce");
-  if (fish) Destroy(*fish);
+  Destroy(*fish);
 }

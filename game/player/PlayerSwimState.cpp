@@ -1,11 +1,8 @@
 #include "game/player/PlayerSwimState.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/core/TimeManager.h"
+#include "game/core/Tween.h"
 #include "game/inventory/Inventory.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerWalkState.h"
@@ -70,15 +67,14 @@ Routine PlayerSwimState::ChangeGraphicY(float targetValue) {
   const float start = model->transform().LocalPosition().y;
   // Every step, the first included, comes at a frame's end, so the state change's own frame
   // does not take two.
-  for (float timer = 0;;) {
-    co_await EndOfFrame{};
-    if (timer >= kModelMoveTime || !model) co_return;
-    timer = std::min(timer + Time::deltaTime(), kModelMoveTime);
-    Transform& t = model->transform();
-    vec3 p = t.LocalPosition();
-    p.y = start + std::clamp(timer / kModelMoveTime, 0.f, 1.f) * (targetValue - start);
-    t.SetLocalPosition(p);
-  }
+  co_await EndOfFrame{};
+  co_await Tween(kModelMoveTime, [&](float t) {
+    if (!model) return;
+    Transform& moved = model->transform();
+    vec3 p = moved.LocalPosition();
+    p.y = start + t * (targetValue - start);
+    moved.SetLocalPosition(p);
+  });
 }
 
 Routine PlayerSwimState::Dive() {
@@ -94,13 +90,10 @@ Routine PlayerSwimState::Dive() {
     anim->SetInteger("DiveIndex", Random::Range(0, kDiveVariants));
     anim->SetTrigger("Dive");
   }
-  float timer = 0;
-  while (timer < kDiveDuration) {
-    timer = std::min(timer + TimeManager::smoothDeltaTime(), kDiveDuration);
-    transform().SetPosition(
-        QuadraticBezier(start, control, target, std::clamp(timer / kDiveDuration, 0.f, 1.f)));
-    co_await NextFrame{};
-  }
+  co_await Tween(
+      kDiveDuration,
+      [&](float t) { transform().SetPosition(QuadraticBezier(start, control, target, t)); },
+      {.step = TweenStep::Smoothed, .wait = TweenWait::NextFrame});
   if (ParticleSystem* splash = waterSplash.Get()) splash->Play();
   if (TrailRenderer* trail = swimTrail.Get()) {
     trail->Clear();
