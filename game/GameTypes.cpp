@@ -4,6 +4,7 @@
 #include "game/core/AudioTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/demo/DemoTypes.h"
+#include "game/dev/DevTypes.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/ui/UITypes.h"
@@ -15,5 +16,6 @@ void RegisterGameTypes() {
   RegisterPlayerTypes();
   RegisterCatchingTypes();
   RegisterDemoTypes();
+  RegisterDevTypes();
   RegisterUITypes();
 }

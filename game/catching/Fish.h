@@ -11,9 +11,6 @@
 
 class Fish : public Catchable, public IInventoryItem {
  public:
-  // The tag of every fish's collider: catchers take nothing else.
-  static constexpr const char* kTag = "catachable";
-
   std::string fishName;                         // editor-set: the item name
   std::string fishIcon;                         // editor-set: a sprite of the atlas
   int RequiredLevel = 1;                        // editor-set

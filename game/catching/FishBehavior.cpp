@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/core/Tags.h"
 #include "game/core/TimeManager.h"
 #include "game/core/Tween.h"
 
@@ -117,7 +118,7 @@ vec3 FishBehavior::GetRunPoint(vec3 awayDirection) {
   const vec3 candidate = transform().Position() + direction * pointDistance;
   const vec3 probe = candidate + kUp * kWaterProbeHeight;
   if (Raycast(probe, -kUp, kWaterProbeHeight) && hit.collider &&
-      hit.collider->gameObject().CompareTag("Water"))
+      hit.collider->gameObject().CompareTag(Tags::Water))
     return candidate;
   return GetWalkPosition();
 }

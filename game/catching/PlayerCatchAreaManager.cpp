@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/catching/Catchable.h"
-#include "game/catching/Fish.h"
+#include "game/core/Tags.h"
 #include "game/core/Tween.h"
 
 using namespace engine;
@@ -34,7 +34,7 @@ void PlayerCatchAreaManager::Start() {
 }
 
 void PlayerCatchAreaManager::OnEnter(Collider& other) {
-  if (!other.gameObject().CompareTag(Fish::kTag)) return;
+  if (!other.gameObject().CompareTag(Tags::Catachable)) return;
   Catchable* fish = other.GetComponent<Catchable>();
   if (!fish) return;
   if (std::ranges::none_of(enteredItems, [&](const Ref<ICatchable>& e) { return e.Get() == fish; }))
@@ -43,7 +43,7 @@ void PlayerCatchAreaManager::OnEnter(Collider& other) {
 }
 
 void PlayerCatchAreaManager::OnExit(Collider& other) {
-  if (!other.gameObject().CompareTag(Fish::kTag)) return;
+  if (!other.gameObject().CompareTag(Tags::Catachable)) return;
   if (Catchable* fish = other.GetComponent<Catchable>()) Remove(*fish);
   HideWhenEmpty();
 }

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/catching/Catchable.h"
-#include "game/catching/Fish.h"
 #include "game/core/AudioPlayer.h"
+#include "game/core/Tags.h"
 #include "game/core/Tween.h"
 #include "game/inventory/IInventoryItem.h"
 
@@ -56,7 +56,7 @@ bool PlayerFishCatcher::CanCatch() const {
 }
 
 void PlayerFishCatcher::OnAreaEnter(Collider& other) {
-  if (!other.gameObject().CompareTag(Fish::kTag)) return;
+  if (!other.gameObject().CompareTag(Tags::Catachable)) return;
   Catchable* fish = other.GetComponent<Catchable>();
   if (!fish) return;  // a mis-tagged collider: nothing to catch
   CatchableEnter(*fish);
@@ -64,7 +64,7 @@ void PlayerFishCatcher::OnAreaEnter(Collider& other) {
 }
 
 void PlayerFishCatcher::OnAreaExit(Collider& other) {
-  if (!other.gameObject().CompareTag(Fish::kTag)) return;
+  if (!other.gameObject().CompareTag(Tags::Catachable)) return;
   if (Catchable* fish = other.GetComponent<Catchable>()) CatchableExit(*fish);
 }
 

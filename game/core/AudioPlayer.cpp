@@ -1,12 +1,9 @@
 #include "game/core/AudioPlayer.h"
 
 #include "engine/prefs/Prefs.h"
+#include "game/core/StoreKeys.h"
 
 using engine::Prefs;
-
-namespace {
-constexpr const char* kMuteKey = "AudioPlayer";
-}
 
 void AudioPlayer::Fields(engine::FieldVisitor& v) { v.Field("audioSource", audioSource); }
 
@@ -23,9 +20,9 @@ void AudioPlayer::Stop() {
 }
 
 // Anything but 1 (a missing key included) reads as sound on.
-bool AudioPlayer::SettingMute() const { return Prefs::GetInt(kMuteKey, 0) == 1; }
+bool AudioPlayer::SettingMute() const { return Prefs::GetInt(StoreKeys::AudioPlayer, 0) == 1; }
 
-void AudioPlayer::SetSettingMute(bool muted) { Prefs::SetInt(kMuteKey, muted ? 1 : 0); }
+void AudioPlayer::SetSettingMute(bool muted) { Prefs::SetInt(StoreKeys::AudioPlayer, muted ? 1 : 0); }
 
 void AudioPlayer::ChangeMute() {
   SetSettingMute(!SettingMute());

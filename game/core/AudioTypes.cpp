@@ -5,7 +5,6 @@
 #include "game/core/AudioManager.h"
 #include "game/core/AudioPlayer.h"
 #include "game/core/AudioSourcePool.h"
-#include "game/core/AudioTest.h"
 #include "game/core/HyperAudioEvent.h"
 
 void RegisterAudioTypes() {
@@ -16,7 +15,6 @@ void RegisterAudioTypes() {
       .Method("StopAudio", &AnimatorAudioPlayer::StopAudio);
   TypeRegistry::RegisterComponent<AudioManager>("AudioManager");
   TypeRegistry::RegisterComponent<AudioSourcePool>("AudioSourcePool");
-  TypeRegistry::RegisterComponent<AudioTest>("AudioTest");
   TypeRegistry::RegisterAsset<HyperAudioEvent_Simple>("HyperAudioEvent_Simple");
   TypeRegistry::RegisterAsset<HyperAudioEvent_loop>("HyperAudioEvent_loop");
   TypeRegistry::RegisterAsset<HyperAudioEvent_Random>("HyperAudioEvent_Random");

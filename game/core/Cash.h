@@ -3,9 +3,10 @@
 #pragma once
 
 #include "game/core/SimpleGameResource.h"
+#include "game/core/StoreKeys.h"
 #include "game/core/StoredIntResource.h"
 
 class Cash : public StoredIntResource<SimpleGameResource<Cash, int>> {
  protected:
-  std::string_view PrefsKey() const override { return "PlayerMoney"; }
+  std::string_view PrefsKey() const override { return StoreKeys::PlayerMoney; }
 };

@@ -2,29 +2,10 @@
 // indexed by level read entry Value - 1. Stored under "Level Resource".
 #pragma once
 
-#include <utility>
+#include "game/core/ManagedResource.h"
+#include "game/core/StoreKeys.h"
 
-#include "game/core/GameResourceManager.h"
-#include "game/core/RegisterOn.h"
-#include "game/core/ResourceValue.h"
-#include "game/core/StoredIntResource.h"
-
-class CurrentLevel : public StoredIntResource<GameResource<int>> {
- public:
-  // The live manager's `levelResource`.
-  static CurrentLevel* Live();
-  static constexpr ResourceValue<int, &CurrentLevel::Live> Value{};
-
-  template <class... H>
-  static auto RegisterChangeEvent(H&&... handler) {
-    return RegisterOn(Live(), std::forward<H>(handler)...);
-  }
-  template <class... H>
-  static void UnRegisterChangeEvent(H&&... handler) {
-    UnRegisterOn(GameResourceManager::Held<&GameResourceManager::levelResource>(),
-                 std::forward<H>(handler)...);
-  }
-
+class CurrentLevel : public ObservedResource<CurrentLevel, &GameResourceManager::levelResource> {
  protected:
-  std::string_view PrefsKey() const override { return "Level Resource"; }
+  std::string_view PrefsKey() const override { return StoreKeys::LevelResource; }
 };

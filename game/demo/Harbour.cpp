@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Instantiate.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/StoreKeys.h"
 #include "game/demo/Format.h"
 
 using namespace engine;
@@ -15,8 +16,8 @@ void Harbour::Fields(FieldVisitor& v) {
 }
 
 void Harbour::Awake() {
-  int launches = Prefs::GetInt("DemoLaunches") + 1;
-  Prefs::SetInt("DemoLaunches", launches);
+  int launches = Prefs::GetInt(StoreKeys::DemoLaunches) + 1;
+  Prefs::SetInt(StoreKeys::DemoLaunches, launches);
   Log(Format("demo: the harbour opens (launch %d on this save)", launches));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/StoreKeys.h"
 #include "game/inventory/Inventory.h"
 
 using engine::Json;
@@ -90,7 +91,7 @@ void InventoryStoringManager::LoadValue() {
   std::optional<Counts> stored = ReadStoredForm(text, why);
   if (!stored) {
     // The next save replaces the text: a copy beside it keeps what a damaged save held.
-    const std::string aside = inventoryPrefsKey + ".unreadable";
+    const std::string aside = StoreKeys::Unreadable(inventoryPrefsKey);
     Prefs::SetString(aside, text);
     engine::Log(name() + ": the items stored under \"" + inventoryPrefsKey + "\" cannot be read (" +
                 why + "); none is restored, and the text is kept under \"" + aside + "\"");

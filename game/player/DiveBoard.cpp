@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/core/AudioPlayer.h"
+#include "game/core/Tags.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ void DiveBoard::Fields(FieldVisitor& v) {
 }
 
 void DiveBoard::OnTriggerExit(Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!other.gameObject().CompareTag(Tags::Player)) return;
   AudioPlayer::Play(audioClip);
   if (AnimationPlayer* bounce = anim.Get()) bounce->Play();
 }

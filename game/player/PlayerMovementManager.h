@@ -10,6 +10,7 @@
 #include "engine/data/Reflection.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "game/core/StoreKeys.h"
 #include "game/core/StateMachine.h"
 #include "game/player/PlayerMovementState.h"
 
@@ -17,7 +18,7 @@ class InputProvider;
 
 class PlayerMovementManager : public StateMachine<PlayerMovementState> {
  public:
-  static constexpr const char* ExtraSpeedPrefsKey = "ExtraSpeedPrefsKey";
+  static constexpr std::string_view ExtraSpeedPrefsKey = StoreKeys::ExtraSpeedPrefsKey;
 
   engine::Ref<engine::Animator> anim;
   InputProvider* inputProvider = nullptr;

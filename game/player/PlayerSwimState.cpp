@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/core/Tags.h"
 #include "game/core/Tween.h"
 #include "game/inventory/Inventory.h"
 #include "game/player/PlayerMovementManager.h"
@@ -49,7 +50,7 @@ void PlayerSwimState::OnUpdate() {
   if (isDiving) return;
   PlayerMovementState::OnUpdate();
   Collider* ground = GroundTest();
-  if (!ground || ground->gameObject().CompareTag("Water")) return;
+  if (!ground || ground->gameObject().CompareTag(Tags::Water)) return;
   if (PlayerWalkState* walk = walkState.Get()) stateManager->ChangeState(*walk);
 }
 

@@ -11,12 +11,10 @@
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerSwimState.h"
 #include "game/player/PlayerWalkState.h"
-#include "game/player/TestRide.h"
 
 void RegisterPlayerTypes() {
   using engine::TypeRegistry;
   TypeRegistry::RegisterComponent<InputManager>("InputManager");
-  TypeRegistry::RegisterComponent<TestRide>("TestRide");
   TypeRegistry::RegisterAsset<InputProvider>("InputProvider");
   TypeRegistry::RegisterComponent<PlayerMovementManager>("PlayerMovementManager");
   TypeRegistry::RegisterComponent<PlayerWalkState>("PlayerWalkState");

@@ -1,6 +1,7 @@
 #include "game/player/PlayerWalkState.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/Tags.h"
 #include "game/player/CameraManager.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerMovementManager.h"
@@ -43,6 +44,6 @@ void PlayerWalkState::OnRidableActive(IRidable& ridable) {
 void PlayerWalkState::OnUpdate() {
   PlayerMovementState::OnUpdate();
   Collider* ground = GroundTest();
-  if (!ground || !ground->gameObject().CompareTag("Water")) return;
+  if (!ground || !ground->gameObject().CompareTag(Tags::Water)) return;
   if (PlayerSwimState* swim = swimState.Get()) stateManager->ChangeState(*swim);
 }

@@ -4,17 +4,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/core/StoreKeys.h"
 
 class Setting : public engine::Component {
  public:
-  static constexpr const char* vibrationKey = "Vibrate";
-  static constexpr const char* soundKey = "Sound";
+  static constexpr std::string_view vibrationKey = StoreKeys::Vibrate;
+  static constexpr std::string_view soundKey = StoreKeys::Sound;
   static inline bool isVibrationOn = true;
   static inline bool isSoundOn = true;
 

@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "game/core/AudioManager.h"
-#include "game/core/AudioTest.h"
+#include "game/dev/AudioTest.h"
 #include "game/core/HyperAudioEvent.h"
 #include "tests/game/core/AudioFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/AudioTest.h"
+#include "game/dev/AudioTest.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/player/TestRide.h"
+#include "game/dev/TestRide.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -1,5 +1,0 @@
-#include "game/core/LevelNumber.h"
-
-LevelNumber* LevelNumber::Live() {
-  return GameResourceManager::Live<&GameResourceManager::levelNumber>();
-}
