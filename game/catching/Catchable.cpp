@@ -45,8 +45,8 @@ bool Catchable::OnStopCatching(ICatcher& catcher) {
 
 Routine Catchable::CatchTimer() {
   const float power = mainCatcher_ ? mainCatcher_->CatchingPowerCoef() : 0;
-  co_await Tween(
-      catchDuration, [this](float t) { catchProgress_ = 1 + ((1 - t) - 1) * t; }, {.rate = power});
+  co_await Tween(catchDuration, [this](float t) { catchProgress_ = 1 + ((1 - t) - 1) * t; },
+                 {.rate = power});
   CompleteCatch();
 }
 

@@ -134,13 +134,12 @@ Routine FishBehavior::ChangeOutLineValue(float targetValue) {
   // Every step, the first included, comes at a frame's end: a catch cancelled by a trigger exit
   // early in a frame must not get two steps in it.
   co_await EndOfFrame();
-  co_await Tween(
-      kOutlineTime,
-      [&](float t) {
-        if (Outline* outline = fishOutline.Get())
-          outline->outlineWidth = start + t * (targetValue - start);
-      },
-      {.step = TweenStep::Smoothed});
+  co_await Tween(kOutlineTime,
+                 [&](float t) {
+                   if (Outline* outline = fishOutline.Get())
+                     outline->outlineWidth = start + t * (targetValue - start);
+                 },
+                 {.step = TweenStep::Smoothed});
 }
 
 void FishBehavior::OnChaseStart() {

@@ -22,7 +22,9 @@ void AudioPlayer::Stop() {
 // Anything but 1 (a missing key included) reads as sound on.
 bool AudioPlayer::SettingMute() const { return Prefs::GetInt(StoreKeys::AudioPlayer, 0) == 1; }
 
-void AudioPlayer::SetSettingMute(bool muted) { Prefs::SetInt(StoreKeys::AudioPlayer, muted ? 1 : 0); }
+void AudioPlayer::SetSettingMute(bool muted) {
+  Prefs::SetInt(StoreKeys::AudioPlayer, muted ? 1 : 0);
+}
 
 void AudioPlayer::ChangeMute() {
   SetSettingMute(!SettingMute());

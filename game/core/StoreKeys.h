@@ -46,7 +46,9 @@ inline std::string CollectorSpeed(std::string_view shopPrefsKey) {
   return Joined(shopPrefsKey, "SpeedUpgradePrefsKey");
 }
 // Fish waiting at the chef station of a kind of fish (int).
-inline std::string ChefStation(std::string_view fishName) { return Joined("ChefStation", fishName); }
+inline std::string ChefStation(std::string_view fishName) {
+  return Joined("ChefStation", fishName);
+}
 // A pay pad's remaining price, and whether its station is unlocked (int).
 inline std::string Unlocker(std::string_view unlockerName) {
   return Joined(unlockerName, "Unlocker");

@@ -8,7 +8,7 @@ namespace Tags {
 
 inline constexpr std::string_view Player = "Player";  // the player's colliders
 inline constexpr std::string_view Water = "Water";    // water surfaces: swimming, fish probes
-inline constexpr std::string_view Catachable = "catachable";  // fish
+inline constexpr std::string_view Catachable = "catachable";            // fish
 inline constexpr std::string_view FlemingoStation = "FlemingoStation";  // flamingo stations
 
 }  // namespace Tags

@@ -41,8 +41,8 @@ engine::Routine Tween(float duration, Apply apply, TweenPace pace = {}) {
     co_return;
   }
   for (float timer = 0; timer < duration;) {
-    const float step =
-        pace.step == TweenStep::Smoothed ? TimeManager::smoothDeltaTime() : engine::Time::deltaTime();
+    const float step = pace.step == TweenStep::Smoothed ? TimeManager::smoothDeltaTime()
+                                                        : engine::Time::deltaTime();
     timer = std::min(timer + step * pace.rate, duration);
     apply(std::clamp(timer / duration, 0.f, 1.f));
     if (pace.wait == TweenWait::EndOfFrame)

@@ -10,8 +10,8 @@
 #include "engine/data/Reflection.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
-#include "game/core/StoreKeys.h"
 #include "game/core/StateMachine.h"
+#include "game/core/StoreKeys.h"
 #include "game/player/PlayerMovementState.h"
 
 class InputProvider;

@@ -246,7 +246,7 @@ TEST(SteadyFrameAllocationTest, TheLevelWalkingAndSwimmingAmongFishAllocatesNoth
   player_test::PlayerWorld game("Level1");
   ASSERT_TRUE(game.loaded);
   game.Frames(2);
-  game.Input("1 down 360 640\n2 up 360 640");  // the start panel
+  game.Script("1 down 360 640\n2 up 360 640");  // the start panel
   // Long enough for the ponds to fill up (a spawn is a new object, and allocates) and for their
   // fish to have swum over every physics cell of their pond (a first visit sets one up).
   game.Frames(3600);
@@ -255,11 +255,11 @@ TEST(SteadyFrameAllocationTest, TheLevelWalkingAndSwimmingAmongFishAllocatesNoth
   // fish's, so the walk is measured the second time.
   const char* northAndBack =
       "1 down 360 640\n2 move 360 840\n362 up\n365 down 360 640\n366 move 360 440\n726 up";
-  game.Input(northAndBack);
+  game.Script(northAndBack);
   game.Frames(362);
   EXPECT_TRUE(game.Swimming()) << "the walk reached the sea";
   game.Frames(368);
-  game.Input(northAndBack);  // read before counting: parsing the script allocates
+  game.Script(northAndBack);  // read before counting: parsing the script allocates
   g_allocations = 0;
   g_counting = true;
   game.Frames(362);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,9 +36,12 @@ class TempAssets {
   TempAssets(const TempAssets&) = delete;
   TempAssets& operator=(const TempAssets&) = delete;
 
-  // Writes `text` to <folder>/<relative>, such as "scenes/Bay.json", and gives its path.
+  // Writes `text` to <folder>/<relative>, such as "scenes/Bay.json", and gives its path. A
+  // folder linked to the shipped content is never written through.
   std::filesystem::path Write(std::string_view relative, std::string_view text) const {
     std::filesystem::path file = path_ / relative;
+    if (std::filesystem::is_symlink(path_ / *std::filesystem::path(relative).begin()))
+      throw std::invalid_argument("a test writes into a linked folder: " + file.string());
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     return file;

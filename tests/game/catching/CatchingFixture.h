@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "game/catching/Catchable.h"
 #include "game/catching/Catcher.h"
+#include "tests/support/TestGame.h"
 
 namespace game_test {
 
@@ -38,14 +38,10 @@ struct TestCatcher : Catcher {
   void Exit(ICatchable& c) { CatchableExit(c); }
 };
 
-struct CatchingFixture : ::testing::Test {
+struct CatchingFixture : testing_support::GameTest {
   // 1/64 s is exact in binary, so timers reach their duration on the frame the sums say.
-  static constexpr float kStep = 1.f / 64.f;
-
-  CatchingFixture() { Frames(1); }  // a first frame, so the frame step is set
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Frame(kStep);
+  CatchingFixture() : GameTest({.content = testing_support::Content::Own, .step = 1.f / 64}) {
+    Frames(1);  // a first frame, so the frame step is set
   }
 
   TestCatcher& MakeCatcher(const std::string& name) {
@@ -75,7 +71,6 @@ struct CatchingFixture : ::testing::Test {
   void Note(std::string line) { heard.push_back(std::move(line)); }
   Lines Heard() { return std::exchange(heard, {}); }
 
-  engine::World world;
   Lines heard;
 };
 

@@ -1,5 +1,6 @@
-// A level scene with the resource managers, physics, a pond (a "Water" box with its top at 0 and
-// a walk area over it) and fish copied from the shipped templates.
+// A level of the managers on the shipped content at a step of 1/64 s, with makers for a pond (a
+// "Water" box with its top at 0 and a walk area over it) and fish copied from the shipped
+// templates.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,35 +8,24 @@
 #include <string>
 
 #include "engine/data/Assets.h"
-#include "engine/data/EngineTypes.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
-#include "game/catching/CatchingTypes.h"
 #include "game/catching/Fish.h"
 #include "game/catching/FishBehavior.h"
 #include "game/core/CurrentLevel.h"
 #include "tests/game/catching/CatchingFixture.h"
-#include "tests/game/core/LevelFixture.h"
+#include "tests/support/TestGame.h"
 
 namespace game_test {
 
-struct FishFixture : LevelFixture {
-  static constexpr float kStep = 1.f / 64.f;
+struct FishFixture : testing_support::GameTest {
   static constexpr engine::LayerMask kPondLayers = 208;  // water 4, ground 6, obstacles 7
 
-  explicit FishFixture(int level = 1) {
-    engine::RegisterEngineTypes();
-    RegisterCatchingTypes();
+  explicit FishFixture(int level = 1) : GameTest({.step = 1.f / 64}) {
     store->SetInt("Level Resource", level);
-    EXPECT_TRUE(LoadLevel());
+    LoadObjects(testing_support::kManagers, "Level");
     Frames(1);
   }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Frame(kStep);
-  }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
 
   engine::BoxCollider& Box(const std::string& name, engine::vec3 centre, engine::vec3 size,
                            const char* tag, int layer) {
@@ -66,8 +56,6 @@ struct FishFixture : LevelFixture {
     return *copy.GetComponent<Fish>();
   }
   static FishBehavior& BehaviorOf(Fish& fish) { return *fish.GetComponent<FishBehavior>(); }
-
-  engine::Physics& physics = *world.Get<engine::Physics>();
 };
 
 }  // namespace game_test

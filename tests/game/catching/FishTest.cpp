@@ -116,10 +116,10 @@ TEST_F(FishTest, AFishSwimsInArcsAtItsSmoothedSpeedAndStaysInThePond) {
   for (int i = 0; i < 64 * 20; ++i) {
     Frames(1);
     vec3 now = fish.transform().Position();
-    vec3 step = now - last;
-    fastest = std::max(fastest, glm::length(step) / kStep);
-    if (glm::length(step) > 1e-6f) {  // it only ever moves along its own forward axis
-      EXPECT_GT(glm::dot(glm::normalize(step), fish.transform().Forward()), 0.999f);
+    vec3 moved = now - last;
+    fastest = std::max(fastest, glm::length(moved) / step);
+    if (glm::length(moved) > 1e-6f) {  // it only ever moves along its own forward axis
+      EXPECT_GT(glm::dot(glm::normalize(moved), fish.transform().Forward()), 0.999f);
     }
     EXPECT_LT(std::abs(now.x), 6.f);
     EXPECT_LT(std::abs(now.z), 5.f);
@@ -159,7 +159,7 @@ TEST_F(FishTest, TheOutlineGrowsOneStepAtEachFrameEndAndHoldsItsTarget) {
   // Started between frames, as a trigger exit early in a frame would: no step yet.
   behavior.StartRoutine(behavior.ChangeOutLineValue(2));
   EXPECT_EQ(outline.outlineWidth, 0);
-  const float perFrame = 2 * kStep / 0.2f;
+  const float perFrame = 2 * step / 0.2f;
   for (int frame = 1; frame <= 12; ++frame) {
     Frames(1);
     EXPECT_NEAR(outline.outlineWidth, frame * perFrame, 1e-4f) << "frame " << frame;

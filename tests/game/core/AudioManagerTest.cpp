@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "game/core/AudioManager.h"
-#include "game/dev/AudioTest.h"
 #include "game/core/HyperAudioEvent.h"
+#include "game/dev/AudioTest.h"
 #include "tests/game/core/AudioFixture.h"
 
 using namespace engine;

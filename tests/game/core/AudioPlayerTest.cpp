@@ -63,15 +63,15 @@ TEST_F(AudioPlayerTest, OnlyAStoredOneReadsAsMuted) {
 
 TEST_F(AudioPlayerTest, OneShotsOverlapOnTheSourceUntilStopped) {
   AudioPlayer::Play(a);  // no live player yet: nothing happens
-  EXPECT_EQ(mixer.voiceCount(), 0u);
+  EXPECT_EQ(audio.voiceCount(), 0u);
 
   AudioPlayer& player = MakePlayer();
   AudioPlayer::Play(a);
   AudioPlayer::Play(b);
-  EXPECT_EQ(mixer.voiceCount(), 2u);
+  EXPECT_EQ(audio.voiceCount(), 2u);
   EXPECT_TRUE(player.audioSource->isPlaying());
   AudioPlayer::Stop();
-  EXPECT_EQ(mixer.voiceCount(), 0u);
+  EXPECT_EQ(audio.voiceCount(), 0u);
 }
 
 TEST_F(AudioPlayerTest, AnimationEventsPlayByClipNameUnlessMuted) {
@@ -79,13 +79,13 @@ TEST_F(AudioPlayerTest, AnimationEventsPlayByClipNameUnlessMuted) {
   auto& events = player.gameObject().AddComponent<AnimatorAudioPlayer>();
 
   ASSERT_TRUE(CallMethod(events, "PlayAudio", std::string("a")));
-  EXPECT_EQ(mixer.voiceCount(), 1u);
+  EXPECT_EQ(audio.voiceCount(), 1u);
   ASSERT_TRUE(CallMethod(events, "StopAudio"));
   EXPECT_FALSE(player.audioSource->isPlaying());
 
   events.mute = true;
   CallMethod(events, "PlayAudio", std::string("a"));
-  EXPECT_EQ(mixer.voiceCount(), 0u);
+  EXPECT_EQ(audio.voiceCount(), 0u);
 }
 
 }  // namespace

@@ -3,14 +3,16 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/core/GameEventsManager.h"
 #include "game/core/GameStartEvent.h"
-#include "tests/game/core/LevelFixture.h"
+#include "tests/support/TestGame.h"
 
 using namespace engine;
-using namespace game_test;
+using namespace testing_support;
 
 namespace {
 
-using GameEventTest = LevelFixture;
+struct GameEventTest : GameTest {
+  bool LoadLevel() { return LoadObjects(kManagers, "Level"); }
+};
 
 TEST_F(GameEventTest, TheStartEventFiresOncePerSceneAndAgainAfterAReload) {
   ASSERT_TRUE(LoadLevel());
@@ -41,9 +43,8 @@ struct EarlyRiser : Component {
 
 TEST_F(GameEventTest, TheEventsManagerWakesBeforeEveryOtherComponent) {
   TypeRegistry::RegisterComponent<EarlyRiser>("EarlyRiser");
-  WriteLevel(std::string(R"([{"name": "Early", "components": [{"type": "EarlyRiser"}]}, )") +
-             kManagers + "]");
-  ASSERT_TRUE(LoadLevel());
+  ASSERT_TRUE(LoadObjects(
+      std::string(R"({"name": "Early", "components": [{"type": "EarlyRiser"}]}, )") + kManagers));
   EXPECT_TRUE(EarlyRiser::sawEvents);
   EXPECT_EQ(GameEventsManager::FindEventByType(typeid(GameEvent<>)), nullptr);
   EXPECT_EQ(GameEventsManager::Instance(), world.FindObjectOfType<GameEventsManager>());

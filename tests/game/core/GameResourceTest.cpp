@@ -6,14 +6,23 @@
 #include "game/core/GameResourceManager.h"
 #include "game/core/LevelNumber.h"
 #include "game/core/MoneyRecource.h"
-#include "tests/game/core/LevelFixture.h"
+#include "tests/support/TestGame.h"
 
 using namespace engine;
-using namespace game_test;
+using namespace testing_support;
 
 namespace {
 
-using GameResourceTest = LevelFixture;
+// A level of the managers alone.
+struct GameResourceTest : GameTest {
+  bool LoadLevel() { return LoadObjects(kManagers, "Level"); }
+};
+
+// Handlers that note what they are given.
+struct Listener : Component {
+  std::vector<int> seen;
+  void OnValue(int value) { seen.push_back(value); }
+};
 
 TEST_F(GameResourceTest, AFirstLaunchGivesEachResourceItsDefaultAndWritesNothing) {
   ASSERT_TRUE(LoadLevel());

@@ -5,30 +5,16 @@
 #include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/data/Assets.h"
-#include "engine/data/EngineSystems.h"
-#include "engine/data/EngineTypes.h"
 #include "engine/data/Instantiate.h"
-#include "engine/data/SceneManager.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/UIText.h"
-#include "game/GameTypes.h"
 #include "game/inventory/Inventory.h"
-#include "tests/support/TempAssets.h"
+#include "tests/support/TestGame.h"
 
 using namespace engine;
 
 namespace {
 
-struct InventoryHUDTest : ::testing::Test {
-  static void SetUpTestSuite() {
-    RegisterEngineTypes();
-    RegisterGameTypes();
-  }
-  InventoryHUDTest() {
-    Assets::SetFolder(SHORELINE_ASSET_DIR);  // the scene file alone comes from `files`
-  }
-
+struct InventoryHUDTest : testing_support::GameTest {
   std::string Text(const char* path) {
     return hud->transform().Find(path)->gameObject().GetComponent<UIText>()->text;
   }
@@ -44,21 +30,14 @@ struct InventoryHUDTest : ::testing::Test {
     return hud->transform().Find(std::string("Entries/") + fish)->gameObject().activeSelf();
   }
 
-  testing_support::TempAssets files;  // catches the log; forgets the assets read
-  std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
-  World world;
-  SceneManager& scenes = AddEngineSystems(world, {.store = store.get()}).scenes;
   GameObject* hud = nullptr;
 };
 
 TEST_F(InventoryHUDTest, EveryFishKindHasItsEntryAndTheLabelFollowsTheBackpack) {
-  ASSERT_TRUE(scenes.LoadScene(files
-                                   .Write("Hud.json", R"({"objects": [
-    {"name": "Player", "components": [
+  ASSERT_TRUE(LoadObjects(R"({"name": "Player", "components": [
       {"type": "Inventory", "fields": {"startCapacity": 10}},
       {"type": "ScriptableInventoryConnector", "fields": {"scriptableInventory": "Backpack"}}]},
-    {"template": "InventoryHUD"}]})")
-                                   .string()));
+    {"template": "InventoryHUD"})"));
   Inventory& backpack = *world.FindObjectOfType<Inventory>();
   hud = world.ActiveScene().roots()[1];
   backpack.Add("Snapper", 2);

@@ -2,15 +2,11 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "engine/data/EngineSystems.h"
-#include "engine/data/SceneManager.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/prefs/PrefsStore.h"
 #include "game/inventory/Inventory.h"
-#include "game/inventory/InventoryTypes.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/support/Recorder.h"
-#include "tests/support/TempAssets.h"
+#include "tests/support/TestGame.h"
 
 using namespace engine;
 using Lines = std::vector<std::string>;
@@ -41,9 +37,8 @@ constexpr const char* kCapacity = "BackpackCapacity";
 
 // A level with the player's backpack (start capacity 10) and its storing manager, on a store
 // that the test sets up before loading.
-struct InventoryStoringManagerTest : ::testing::Test {
-  InventoryStoringManagerTest() {
-    RegisterInventoryTypes();
+struct InventoryStoringManagerTest : testing_support::GameTest {
+  InventoryStoringManagerTest() : GameTest({.content = testing_support::Content::Own}) {
     TypeRegistry::RegisterComponent<InventoryListener>("InventoryListener");
     level = files.Write("scenes/Level.json", R"({"objects": [{"name": "Player", "components": [
       {"type": "Inventory", "fields": {"startCapacity": 10}},
@@ -66,10 +61,6 @@ struct InventoryStoringManagerTest : ::testing::Test {
   }
   std::string Stored() const { return std::string(store->GetString(kItems, "<none>")); }
 
-  testing_support::TempAssets files;
-  std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
-  World world;
-  SceneManager& scenes = AddEngineSystems(world, {.store = store.get()}).scenes;
   std::filesystem::path level;
 };
 

@@ -5,15 +5,11 @@
 
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/data/EngineSystems.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/data/SceneManager.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UIText.h"
 #include "game/inventory/IInventoryItem.h"
 #include "game/inventory/Inventory.h"
-#include "game/inventory/InventoryTypes.h"
-#include "tests/support/TempAssets.h"
+#include "tests/support/TestGame.h"
 
 using namespace engine;
 
@@ -25,8 +21,6 @@ struct FixtureFish : Component, IInventoryItem {
   void Fields(FieldVisitor& v) { v.Field("fishName", fishName); }
   const std::string& ItemName() const override { return fishName; }
 };
-
-constexpr float kStep = 1.f / 60;
 
 // A backpack (capacity 10) connected to the "Backpack" asset, and a HUD with an entry for
 // sardines and one for tuna and the capacity label. `inventory` is the manager's _inventory.
@@ -59,13 +53,9 @@ std::string Level(const std::string& inventory = R"({"asset": "Backpack"})",
           "txtValue": "HUD/Capacity"}}]}]}]})";
 }
 
-struct InventoryUITest : ::testing::Test {
-  static void SetUpTestSuite() {
-    RegisterEngineTypes();
-    RegisterInventoryTypes();
+struct InventoryUITest : testing_support::GameTest {
+  InventoryUITest() : GameTest({.content = testing_support::Content::Own}) {
     TypeRegistry::RegisterComponent<FixtureFish>("FixtureFish");
-  }
-  InventoryUITest() {
     std::filesystem::create_directories(files.path() / "clips");
     std::filesystem::copy(std::filesystem::path(SHORELINE_ASSET_DIR) / "clips/inventory",
                           files.path() / "clips/inventory");
@@ -81,12 +71,9 @@ struct InventoryUITest : ::testing::Test {
   ~InventoryUITest() override { AnimationLibrary::Reset(); }
 
   // Loads the level; its Start steps come with the first frame.
-  void Load(const std::string& level) {
-    ASSERT_TRUE(scenes.LoadScene(files.Write("scenes/Level.json", level).string()));
+  void LoadLevel(const std::string& level) {
+    ASSERT_TRUE(TestGame::Load(files.Write("scenes/Level.json", level).string()));
     backpack = world.FindObjectOfType<Inventory>();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Frame(kStep);
   }
   GameObject& Object(const std::string& path) {
     return world.ActiveScene().roots()[1]->transform().Find(path)->gameObject();
@@ -97,14 +84,11 @@ struct InventoryUITest : ::testing::Test {
   }
   AnimationPlayer& Anim(const char* fish) { return *Entry(fish).GetComponent<AnimationPlayer>(); }
 
-  testing_support::TempAssets files;
-  World world;
-  SceneManager& scenes = AddEngineSystems(world).scenes;
   Inventory* backpack = nullptr;
 };
 
 TEST_F(InventoryUITest, AnEntryStartsWithWhatTheBackpackHeldBeforeWithoutPoppingUp) {
-  Load(Level());
+  LoadLevel(Level());
   backpack->Add("Sardine", 2);
   Frames(1);
   EXPECT_TRUE(Entry("Sardine").activeSelf());
@@ -117,7 +101,7 @@ TEST_F(InventoryUITest, AnEntryStartsWithWhatTheBackpackHeldBeforeWithoutPopping
 }
 
 TEST_F(InventoryUITest, AnEntryPopsUpOnTheFirstFishAndDownAfterTheLast) {
-  Load(Level());
+  LoadLevel(Level());
   Frames(1);
   backpack->Add("Tuna", 3);
   EXPECT_TRUE(Entry("Tuna").activeSelf());
@@ -140,7 +124,7 @@ TEST_F(InventoryUITest, AnEntryPopsUpOnTheFirstFishAndDownAfterTheLast) {
 }
 
 TEST_F(InventoryUITest, AFishBackDuringPopDownKeepsTheEntryShown) {
-  Load(Level());
+  LoadLevel(Level());
   Frames(1);
   backpack->Add("Tuna", 1);
   Frames(30);
@@ -155,7 +139,7 @@ TEST_F(InventoryUITest, AFishBackDuringPopDownKeepsTheEntryShown) {
 }
 
 TEST_F(InventoryUITest, AChangeOfAKindWithoutAnEntryChangesNothingShown) {
-  Load(Level());
+  LoadLevel(Level());
   backpack->Add("Sardine", 1);
   Frames(1);
   backpack->Add("Cod", 4);
@@ -168,7 +152,7 @@ TEST_F(InventoryUITest, AChangeOfAKindWithoutAnEntryChangesNothingShown) {
 }
 
 TEST_F(InventoryUITest, TheCapacityLabelFollowsCountsAndCapacity) {
-  Load(Level());
+  LoadLevel(Level());
   backpack->Add("Sardine", 4);
   Frames(1);
   backpack->Add("Tuna", 3);
@@ -191,7 +175,7 @@ TEST_F(InventoryUITest, TheManagerShowsAnyInventoryAndStaysInertOnAnythingElse) 
        {Case{R"({"asset": "Backpack"})", true}, Case{R"({"object": "Player"})", true},
         Case{R"({"object": "HUD"})", false}, Case{"null", false}}) {
     SCOPED_TRACE(c.inventory);
-    Load(Level(c.inventory));
+    LoadLevel(Level(c.inventory));
     backpack->Add("Sardine", 2);
     Frames(1);
     backpack->Add("Tuna", 1);
@@ -205,7 +189,7 @@ TEST_F(InventoryUITest, TheManagerShowsAnyInventoryAndStaysInertOnAnythingElse) 
 TEST_F(InventoryUITest, ASecondEntryForAKindOrOneWithoutAnItemIsLeftOutWithOneLine) {
   for (const char* tuna : {"Fish_Sardine", "Rock"}) {
     SCOPED_TRACE(tuna);
-    Load(Level(R"({"asset": "Backpack"})", tuna));
+    LoadLevel(Level(R"({"asset": "Backpack"})", tuna));
     backpack->Add("Sardine", 2);
     Frames(1);
     EXPECT_EQ(files.TakeLog().size(), 1u);

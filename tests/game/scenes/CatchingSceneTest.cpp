@@ -27,8 +27,8 @@ struct CatchingSceneTest : ::testing::Test {
     vec2 flat =
         glm::length(vec2(way.x, way.z)) > 0.01f ? glm::normalize(vec2(way.x, way.z)) : vec2(0);
     const int x = Screen::width() / 2, y = Screen::height() / 2;
-    game.Input("1 move " + std::to_string(x + static_cast<int>(flat.x * 200)) + " " +
-               std::to_string(y + static_cast<int>(flat.y * 200)));
+    game.Script("1 move " + std::to_string(x + static_cast<int>(flat.x * 200)) + " " +
+                std::to_string(y + static_cast<int>(flat.y * 200)));
   }
   FishSpawner& Pond1() {
     for (FishSpawner* spawner : game.world.FindObjectsOfType<FishSpawner>())
@@ -55,7 +55,7 @@ TEST_F(CatchingSceneTest, ThePlayerSwimsAfterTheSardinesOfThePondUntilTheBackpac
   ASSERT_NE(catcher, nullptr) << "the player template places the PlayerCatcher";
   Inventory& backpack = *catcher->playerInventory;
   game.Frames(10);
-  game.Input("1 down 360 400\n3 up");  // the start panel holds the player until a tap
+  game.Script("1 down 360 400\n3 up");  // the start panel holds the player until a tap
   game.Frames(20);
 
   FishSpawner& pond = Pond1();

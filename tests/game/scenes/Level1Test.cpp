@@ -6,16 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
-#include "engine/data/Assets.h"
-#include "engine/data/EngineSystems.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/data/SceneManager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/prefs/PrefsStore.h"
-#include "game/GameTypes.h"
+#include "tests/support/TestGame.h"
 
 using namespace engine;
 
@@ -24,27 +17,10 @@ namespace {
 constexpr LayerMask kGroundTest = LayerBit(4) | LayerBit(6);  // Water and Ground
 constexpr float kTolerance = 1e-3f;
 
-struct Level1Test : ::testing::Test {
-  static void SetUpTestSuite() {
-    RegisterEngineTypes();
-    RegisterGameTypes();
-  }
+struct Level1Test : testing_support::GameTest {
   Level1Test() {
-    Assets::SetFolder(SHORELINE_ASSET_DIR);
-    loaded = systems.scenes.LoadScene("Level1");
+    loaded = Load("Level1");
     physics.SyncTransforms();
-  }
-
-  // An object by its path from a root of the level, as the layout note names it.
-  GameObject* Find(std::string_view path) const {
-    std::string_view root = path.substr(0, path.find('/'));
-    for (GameObject* o : world.ActiveScene().roots())
-      if (o->name() == root) {
-        if (root.size() == path.size()) return o;
-        Transform* t = o->transform().Find(path.substr(root.size() + 1));
-        return t ? &t->gameObject() : nullptr;
-      }
-    return nullptr;
   }
 
   // What a walker's ground test finds under `point`: the ray starts 0.2 above it.
@@ -79,10 +55,6 @@ struct Level1Test : ::testing::Test {
     return end;
   }
 
-  std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
-  World world;
-  EngineSystems systems = AddEngineSystems(world, {.store = store.get()});
-  Physics& physics = systems.physics;
   bool loaded = false;
 };
 
@@ -106,7 +78,7 @@ TEST_F(Level1Test, TheStartAndTheLandAroundTheRestaurantAreWalkableGround) {
        {"Places/PlayerStart", "Places/CustomerSpawn", "Restaurant/Cashier/Queue1",
         "Restaurant/MoneyPile", "Restaurant/UpgradeStand"}) {
     SCOPED_TRACE(place);
-    GameObject* o = Find(place);
+    GameObject* o = &Find(place);
     ASSERT_TRUE(o);
     RaycastHit hit;
     ASSERT_TRUE(GroundUnder(o->transform().Position(), hit));
@@ -120,7 +92,7 @@ TEST_F(Level1Test, EveryPondAreaLiesOverItsWater) {
   for (const char* area : {"Ponds/Pond1/Area", "Ponds/Pond2/Area", "Ponds/Pond3/Area",
                            "Ponds/Pond4/Area", "Ponds/SeaArea"}) {
     SCOPED_TRACE(area);
-    GameObject* o = Find(area);
+    GameObject* o = &Find(area);
     ASSERT_TRUE(o);
     const Transform& t = o->transform();
     vec3 half = t.LossyScale() * 0.5f;
@@ -132,7 +104,7 @@ TEST_F(Level1Test, EveryPondAreaLiesOverItsWater) {
 
 TEST_F(Level1Test, TheDivingBoardStandsMoreThanAMetreOverOpenSea) {
   ASSERT_TRUE(loaded);
-  GameObject* spot = Find("Pier/DiveBoard");
+  GameObject* spot = &Find("Pier/DiveBoard");
   ASSERT_TRUE(spot);
   const Transform& board = spot->transform();
   vec3 forward = board.Forward();

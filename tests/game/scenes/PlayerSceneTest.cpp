@@ -29,7 +29,7 @@ const Layout kLevel{"Level1", {0, 0, -3}, {14, 2, 36}};
 void TapToStart(PlayerWorld& game) {
   game.Frames(2);
   const vec3 start = game.Root().Position();
-  game.Input("1 down 360 640\n2 up 360 640");
+  game.Script("1 down 360 640\n2 up 360 640");
   game.Frames(4);
   EXPECT_EQ(game.Root().Position(), start);
   EXPECT_TRUE(game.Player().CanMove()) << "no panel is open any more";

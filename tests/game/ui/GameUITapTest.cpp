@@ -1,23 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/core/CurrentLevel.h"
 #include "game/core/GameStartEvent.h"
+#include "game/core/GameUIPanelsManager.h"
 #include "game/ui/LevelUpPanel.h"
 #include "game/ui/StartPanel.h"
-#include "tests/game/ui/UiFixture.h"
+#include "tests/support/TestGame.h"
 
-using namespace ui_test;
+using namespace engine;
+using namespace testing_support;
 
 namespace {
 
 // The shipped interface played with a finger: taps land on the middle of widgets as the
 // canvas lays them out on the screen.
-struct GameUITapTest : UiFixture {
+struct GameUITapTest : GameTest {
   GameUITapTest() {
-    EXPECT_TRUE(Load(std::string(kManagers) + R"(, {"template": "GameUI"})"));
+    EXPECT_TRUE(LoadObjects(std::string(kManagers) + R"(, {"template": "GameUI"})"));
     GameStartEvent::Register([this] { ++starts; });
     Frames(1);
   }

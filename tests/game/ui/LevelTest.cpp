@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/data/Instantiate.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/core/CurrentLevel.h"
@@ -11,13 +12,14 @@
 #include "game/ui/LevelManager.h"
 #include "game/ui/LevelProgress_Circle.h"
 #include "game/ui/LevelUpPanel.h"
-#include "tests/game/ui/UiFixture.h"
+#include "tests/support/TestGame.h"
 
-using namespace ui_test;
+using namespace engine;
+using namespace testing_support;
 
 namespace {
 
-using LevelTest = UiFixture;
+using LevelTest = GameTest;
 
 TEST_F(LevelTest, TheLevelNumberPicksASceneWrappingBeyondTheListAndFallingBackBelowOne) {
   GameObject& object = world.CreateObject("Levels");
@@ -35,20 +37,20 @@ TEST_F(LevelTest, TheLevelNumberPicksASceneWrappingBeyondTheListAndFallingBackBe
 }
 
 // A loading scene over "Bay" and "Cove", and the two level scenes.
-struct LoadingTest : UiFixture {
-  LoadingTest() {
-    Write(std::string(kManagers) + R"(,
+struct LoadingTest : GameTest {
+  LoadingTest() : GameTest({.content = testing_support::Content::Linked}) {
+    WriteScene(std::string(kManagers) + R"(,
       {"name": "Loader", "components": [
         {"type": "LevelManager", "fields": {"allScenes": ["Bay", "Cove"]}},
         {"type": "AnimationPlayer", "fields": {"clips": ["loading/Dots"], "clip": "loading/Dots",
           "playAutomatically": false}},
         {"type": "Loading", "fields": {"loadingAnim": "Loader"}}],
        "children": [{"name": "Dot1"}, {"name": "Dot2"}, {"name": "Dot3"}]})",
-          "Boot");
-    Write(kManagers, "Bay");
-    Write(std::string(kManagers) + R"(, {"name": "Levels", "components": [
+               "Boot");
+    WriteScene(kManagers, "Bay");
+    WriteScene(std::string(kManagers) + R"(, {"name": "Levels", "components": [
       {"type": "LevelManager", "fields": {"allScenes": ["Bay", "Cove"]}}]})",
-          "Cove");
+               "Cove");
   }
 };
 
@@ -76,9 +78,9 @@ TEST_F(LoadingTest, NextLevelStoresTheNumberAtOnceAndLoadsItsScene) {
 }
 
 // The shipped interface over a scene with the managers.
-struct InterfaceLevelTest : UiFixture {
+struct InterfaceLevelTest : GameTest {
   InterfaceLevelTest() {
-    EXPECT_TRUE(Load(std::string(kManagers) + R"(, {"template": "GameUI"})"));
+    EXPECT_TRUE(LoadObjects(std::string(kManagers) + R"(, {"template": "GameUI"})"));
   }
   LevelUpPanel& LevelUp() { return Get<LevelUpPanel>("GameUI/LevelUpPanel"); }
   LevelProgress_Circle& Ring() {
@@ -91,7 +93,7 @@ struct InterfaceLevelTest : UiFixture {
 
 TEST_F(InterfaceLevelTest, TheLevelUpPanelOpensOnEveryWriteButNotOnTheSilentLoad) {
   Prefs::SetInt("Level Resource", 3);
-  ASSERT_TRUE(Load(std::string(kManagers) + R"(, {"template": "GameUI"})"));
+  ASSERT_TRUE(LoadObjects(std::string(kManagers) + R"(, {"template": "GameUI"})"));
   Frames(2);
   EXPECT_FALSE(LevelUp().IsActive()) << "loading level 3 tells no one";
   CurrentLevel::Value = 4;
@@ -103,7 +105,7 @@ TEST_F(InterfaceLevelTest, TheLevelUpPanelOpensOnEveryWriteButNotOnTheSilentLoad
 
 TEST_F(InterfaceLevelTest, TheRingShowsTheLevelAndTheNextAndEasesATenthOfTheWayEachFrame) {
   Prefs::SetInt("Level Resource", 2);
-  ASSERT_TRUE(Load(std::string(kManagers) + R"(, {"template": "GameUI"})"));
+  ASSERT_TRUE(LoadObjects(std::string(kManagers) + R"(, {"template": "GameUI"})"));
   Frames(1);
   EXPECT_EQ(Text("Current"), "2");
   EXPECT_EQ(Text("Next"), "3");

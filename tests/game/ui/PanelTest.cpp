@@ -3,13 +3,15 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/core/GameUIPanelsManager.h"
 #include "game/ui/PanelEvent.h"
 #include "game/ui/ShoppingPanel.h"
 #include "game/ui/UIPanelEventConnector.h"
 #include "game/ui/UpgradePanel.h"
-#include "tests/game/ui/UiFixture.h"
+#include "tests/support/TestGame.h"
 
-using namespace ui_test;
+using namespace engine;
+using namespace testing_support;
 
 namespace {
 
@@ -36,10 +38,10 @@ constexpr const char* kPanels = R"(
     {"type": "UIPanelEventConnector", "fields": {"panelEvent": "SettingsPanelEvent"}}],
    "children": [{"name": "Content", "active": false}]})";
 
-struct PanelTest : UiFixture {
+struct PanelTest : GameTest {
   PanelTest() {
     TypeRegistry::RegisterComponent<RecordingPanel>("RecordingPanel");
-    EXPECT_TRUE(Load(kPanels));
+    EXPECT_TRUE(LoadObjects(kPanels));
   }
   RecordingPanel& A() { return Get<RecordingPanel>("A"); }
   RecordingPanel& B() { return Get<RecordingPanel>("B"); }
@@ -110,10 +112,10 @@ TEST_F(PanelTest, ButtonsReachTheEventAssetByName) {
   EXPECT_FALSE(B().IsActive());
 }
 
-struct SingletonPanelTest : UiFixture {
+struct SingletonPanelTest : GameTest {
   // An upgrade panel whose window carries its opening and closing clips.
   bool LoadUpgradePanel() {
-    return Load(R"({"name": "Upgrade", "components": [{"type": "UpgradePanel",
+    return LoadObjects(R"({"name": "Upgrade", "components": [{"type": "UpgradePanel",
       "fields": {"content": "Upgrade/Content", "hideAnim": "Upgrade/Content"}}],
       "children": [{"name": "Content", "active": false, "components": [{"type": "AnimationPlayer",
         "fields": {"clips": ["panel/PopUp", "panel/UpgradePanelClosing"],
@@ -125,7 +127,7 @@ TEST_F(SingletonPanelTest, StaticOperationsActOnTheLiveInstanceAndNothingWithout
   int early = 0;
   ShoppingPanel::ShowPanel();  // none live: nothing happens
   ShoppingPanel::RegisterOpenedListener([&] { ++early; });
-  ASSERT_TRUE(Load(R"({"name": "Shop", "components": [{"type": "ShoppingPanel",
+  ASSERT_TRUE(LoadObjects(R"({"name": "Shop", "components": [{"type": "ShoppingPanel",
     "fields": {"content": "Shop/Content"}}], "children": [{"name": "Content", "active": false}]})"));
   int opened = 0;
   ShoppingPanel::RegisterOpenedListener([&] { ++opened; });

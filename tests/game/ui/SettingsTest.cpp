@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/core/AudioPlayer.h"
 #include "game/ui/MuteBtn.h"
 #include "game/ui/Setting.h"
 #include "game/ui/SettingBtn.h"
-#include "tests/game/ui/UiFixture.h"
+#include "tests/support/TestGame.h"
 
-using namespace ui_test;
+using namespace engine;
+using namespace testing_support;
 
 namespace {
 
@@ -16,8 +18,10 @@ constexpr const char* kMenu = "GameUI/GamePlayPanel/HUD/SettingsMenu";
 constexpr const char* kMute = "GameUI/GamePlayPanel/HUD/Mute";
 
 // The shipped interface over a scene with the managers and an audio player.
-struct SettingsTest : UiFixture {
-  bool LoadInterface() { return Load(std::string(kManagers) + R"(, {"template": "GameUI"})"); }
+struct SettingsTest : GameTest {
+  bool LoadInterface() {
+    return LoadObjects(std::string(kManagers) + R"(, {"template": "GameUI"})");
+  }
   Setting& Settings() { return Get<Setting>(kMenu); }
   std::string Header(const char* row) {
     return Get<UIText>(std::string(kMenu) + "/" + row + "/Header").text;
