@@ -41,6 +41,11 @@ bool Prefs::HasKey(std::string_view key) {
   return store && store->HasKey(key);
 }
 
+const PrefValue* Prefs::Get(std::string_view key) {
+  const PrefsStore* store = Store();
+  return store ? store->Get(key) : nullptr;
+}
+
 void Prefs::SetInt(std::string_view key, int value) {
   if (PrefsStore* store = WriteTarget()) store->SetInt(key, value);
 }
@@ -55,6 +60,10 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 
 void Prefs::DeleteKey(std::string_view key) {
   if (PrefsStore* store = WriteTarget()) store->DeleteKey(key);
+}
+
+void Prefs::CopyKey(std::string_view from, std::string_view to) {
+  if (PrefsStore* store = WriteTarget()) store->CopyKey(from, to);
 }
 
 void Prefs::DeleteAll() {

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "engine/prefs/PrefValue.h"
+
 namespace engine {
 
 class Prefs {
@@ -14,12 +16,15 @@ class Prefs {
   // Valid until the key is next written or deleted, as PrefsStore::GetString.
   static std::string_view GetString(std::string_view key, std::string_view def = {});
   static bool HasKey(std::string_view key);
+  // The value under `key` of whichever kind; null when there is none (or no store).
+  static const PrefValue* Get(std::string_view key);
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  static void CopyKey(std::string_view from, std::string_view to);
 };
 
 }  // namespace engine

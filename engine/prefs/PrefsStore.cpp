@@ -59,8 +59,8 @@ PrefsStore::~PrefsStore() {
 
 template <typename T>
 const T* PrefsStore::Find(std::string_view key) const {
-  const auto it = values_.find(key);
-  return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+  const PrefValue* value = Get(key);
+  return value ? std::get_if<T>(value) : nullptr;
 }
 
 int PrefsStore::GetInt(std::string_view key, int def) const {
@@ -80,6 +80,11 @@ std::string_view PrefsStore::GetString(std::string_view key, std::string_view de
 
 bool PrefsStore::HasKey(std::string_view key) const { return values_.contains(key); }
 
+const PrefValue* PrefsStore::Get(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
 void PrefsStore::SetInt(std::string_view key, int value) { Set(key, value); }
 
 void PrefsStore::SetFloat(std::string_view key, float value) {
@@ -98,6 +103,10 @@ void PrefsStore::DeleteKey(std::string_view key) {
   if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
   // Marked even when missing here: the file may hold a row we skipped as unreadable.
   MarkPending(key);
+}
+
+void PrefsStore::CopyKey(std::string_view from, std::string_view to) {
+  if (const PrefValue* value = Get(from)) Set(to, *value);
 }
 
 void PrefsStore::DeleteAll() {

@@ -62,6 +62,8 @@ class PrefsStore final : public WorldSystem {
   // The view stays valid until this key is next written or deleted; copy it to keep it longer.
   std::string_view GetString(std::string_view key, std::string_view def = {}) const;
   bool HasKey(std::string_view key) const;
+  // The value under `key` of whichever kind; null when there is none. Valid as GetString's view.
+  const PrefValue* Get(std::string_view key) const;
 
   // A write replaces the key's value whatever its kind. NaN is refused (logged, value kept),
   // since SQLite cannot store it.
@@ -70,6 +72,8 @@ class PrefsStore final : public WorldSystem {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Writes what `from` holds, of its kind, under `to` too; nothing when `from` is absent.
+  void CopyKey(std::string_view from, std::string_view to);
 
   // Writes this frame's changes as one transaction. On failure (a full disk) the changes stay
   // pending and go with the next frame's; returns whether they were saved.

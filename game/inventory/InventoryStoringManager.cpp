@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -32,8 +34,9 @@ bool FitsInt(const Json& value) {
 }
 
 // The entries of a stored text in their order; none, with the reason in `why`, unless it is a
-// JSON object whose every member is a whole number that fits an int.
-std::optional<Counts> ReadStoredForm(std::string_view text, std::string& why) {
+// JSON object whose every member is a whole number of items and whose sum, added to the `held`
+// items, still fits an int.
+std::optional<Counts> ReadStoredForm(std::string_view text, int held, std::string& why) {
   Json stored;
   try {
     stored = Json::parse(text);
@@ -47,12 +50,22 @@ std::optional<Counts> ReadStoredForm(std::string_view text, std::string& why) {
     return std::nullopt;
   }
   Counts counts;
+  int64_t total = held;
   for (const auto& [name, count] : stored.items()) {
     if (!FitsInt(count)) {
       why = "\"" + name + "\" is not a whole number of items";
       return std::nullopt;
     }
+    if (count.get<int>() < 0) {
+      why = "\"" + name + "\" counts less than none";
+      return std::nullopt;
+    }
     counts.emplace_back(name, count.get<int>());
+    total += counts.back().second;
+  }
+  if (total > INT_MAX) {
+    why = "the counts add up to more than a backpack can count";
+    return std::nullopt;
   }
   return counts;
 }
@@ -84,20 +97,49 @@ void InventoryStoringManager::OnDestroy() {
 }
 
 void InventoryStoringManager::LoadValue() {
-  _inventory->AddExtraCapacity(Prefs::GetInt(capacityPrefsKey, 0));
-  if (!Prefs::HasKey(inventoryPrefsKey)) return;
-  std::string why;
-  const std::string text(Prefs::GetString(inventoryPrefsKey));
-  std::optional<Counts> stored = ReadStoredForm(text, why);
-  if (!stored) {
-    // The next save replaces the text: a copy beside it keeps what a damaged save held.
-    const std::string aside = StoreKeys::Unreadable(inventoryPrefsKey);
-    Prefs::SetString(aside, text);
-    engine::Log(name() + ": the items stored under \"" + inventoryPrefsKey + "\" cannot be read (" +
-                why + "); none is restored, and the text is kept under \"" + aside + "\"");
+  _inventory->AddExtraCapacity(StoredCapacity());
+  RestoreItems();
+}
+
+int InventoryStoringManager::StoredCapacity() {
+  const engine::PrefValue* stored = Prefs::Get(capacityPrefsKey);
+  if (!stored) return 0;
+  const int* capacity = std::get_if<int>(stored);
+  if (!capacity) {
+    SetAside(capacityPrefsKey, "capacity", "not a whole number", "it is not restored");
+  } else if (*capacity < 0) {
+    SetAside(capacityPrefsKey, "capacity", "less than none", "it is not restored");
+  } else if (int64_t{_inventory->CurrentCapacity()} + *capacity > INT_MAX) {
+    SetAside(capacityPrefsKey, "capacity", "more than a backpack can count", "it is not restored");
+  } else {
+    return *capacity;
+  }
+  return 0;
+}
+
+void InventoryStoringManager::RestoreItems() {
+  const engine::PrefValue* stored = Prefs::Get(inventoryPrefsKey);
+  if (!stored) return;
+  const std::string* text = std::get_if<std::string>(stored);
+  std::string why = "a number, not a text";
+  const std::optional<Counts> counts =
+      text ? ReadStoredForm(*text, _inventory->ItemsCount(), why) : std::nullopt;
+  if (!counts) {
+    SetAside(inventoryPrefsKey, "items", why, "none is restored");
     return;
   }
-  for (const auto& [itemName, count] : *stored) _inventory->Add(itemName, count);
+  for (const auto& [itemName, count] : *counts) _inventory->Add(itemName, count);
+}
+
+// The next save replaces the stored value: a copy beside it keeps what a damaged save held.
+void InventoryStoringManager::SetAside(const std::string& key, std::string_view what,
+                                       std::string_view why, std::string_view restored) {
+  const std::string aside = StoreKeys::Unreadable(key);
+  const bool text = std::holds_alternative<std::string>(*Prefs::Get(key));
+  Prefs::CopyKey(key, aside);
+  engine::Log(name() + ": the " + std::string(what) + " stored under \"" + key +
+              "\" cannot be read (" + std::string(why) + "); " + std::string(restored) +
+              ", and the " + (text ? "text" : "value") + " is kept under \"" + aside + "\"");
 }
 
 void InventoryStoringManager::SaveValue() {

@@ -7,11 +7,15 @@
 // then on every change of the counts or of the capacity writes both keys at once, within the
 // frame of the change, so a crash or a killed app keeps every finished catch and delivery and
 // never finds a fish both in the backpack and at a station. Destruction writes them once more.
-// Stored items that cannot be read are reported in the log and not restored; their text is kept
-// under `inventoryPrefsKey` + ".unreadable" before the next write replaces it.
+// A stored value that cannot be restored is reported in one log line and not restored, and is
+// kept as it is under its key + ".unreadable" before the next write replaces it: items that are
+// not a text of that form, counts below zero or adding up beyond an int, a capacity that is not
+// a whole number, below zero or too large to add to the backpack's. A backpack above its
+// capacity is restored as it is: catches landing together and a ride's end leave it so.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -32,6 +36,12 @@ class InventoryStoringManager : public engine::Component {
 
  private:
   void LoadValue();
+  // The stored capacity, or 0 when there is none or it cannot be restored.
+  int StoredCapacity();
+  void RestoreItems();
+  // Keeps the value under `key` aside and says so.
+  void SetAside(const std::string& key, std::string_view what, std::string_view why,
+                std::string_view restored);
   void SaveValue();
   void OnItemValueChanged(const std::string& itemName, int newAmount);
 

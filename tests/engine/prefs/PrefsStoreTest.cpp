@@ -145,6 +145,20 @@ TEST_F(PrefsFacade, ForwardsToTheWorldsStore) {
   EXPECT_FALSE(store->HasKey("name"));
 }
 
+TEST_F(PrefsFacade, AValueOfAnyKindIsReadAndCopiedAsItIs) {
+  world.Lend(*store);
+  Prefs::SetInt("level", 3);
+  Prefs::SetFloat("volume", 0.5f);
+  Prefs::SetString("name", "Ana");
+  for (const char* key : {"level", "volume", "name"}) {
+    Prefs::CopyKey(key, std::string(key) + ".copy");
+    ASSERT_NE(Prefs::Get(key), nullptr) << key;
+    EXPECT_EQ(*Prefs::Get(std::string(key) + ".copy"), *Prefs::Get(key)) << key;
+  }
+  Prefs::CopyKey("missing", "missing.copy");
+  EXPECT_EQ(Prefs::Get("missing.copy"), nullptr);
+}
+
 TEST_F(PrefsFacade, AStoreThatEndsLeavesTheWorld) {
   store->SetInt("level", 3);
   world.Lend(*store);

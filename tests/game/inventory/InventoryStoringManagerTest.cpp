@@ -2,6 +2,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <string>
+#include <variant>
+
 #include "engine/data/TypeRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
@@ -77,6 +80,8 @@ TEST_F(InventoryStoringManagerTest, RestoresTheCapacityThenEveryEntryInStoredOrd
        5,
        {"capacity", "added Tuna", "value Tuna 0", "added Salmon", "value Salmon 2"},
        2},
+      // Above the capacity, as catches landing together or a ride's end leave it.
+      {R"({"Salmon":12})", 0, {"capacity", "added Salmon", "value Salmon 12"}, 12},
   };
   for (const Case& c : cases) {
     Unload();
@@ -149,6 +154,54 @@ TEST_F(InventoryStoringManagerTest,
     EXPECT_EQ(Stored(), R"({"Cod":1})") << "replaced by the next save";
     EXPECT_EQ(store->GetString(std::string(kItems) + ".unreadable", "none"), text)
         << "what the damaged save held is kept";
+  }
+}
+
+TEST_F(InventoryStoringManagerTest,
+       ImpossibleNumbersAndOtherKindsRestoreNothingAndAreKeptAsTheyAre) {
+  using Value = std::variant<std::monostate, int, std::string>;  // none, an int or a text
+  struct Case {
+    Value items, capacity;
+    int itemsCount, extraCapacity;
+    bool itemsAside, capacityAside;
+  };
+  const Case cases[] = {
+      {R"({"Sardine":-50})", -5, 0, 0, true, true},
+      {R"({"Sardine":2147483647,"Tuna":1})", 2, 0, 2, true, false},
+      {R"({"Tuna":1})", 2147483647, 1, 0, false, true},            // 10 + that overflows
+      {R"({"Tuna":1})", 2147483637, 1, 2147483637, false, false},  // 10 + that fits
+      {7, 2, 0, 2, true, false},
+      {R"({"Tuna":1})", std::string("3"), 1, 0, false, true},
+  };
+  auto put = [&](const char* key, const Value& value) {
+    if (const int* n = std::get_if<int>(&value)) store->SetInt(key, *n);
+    if (const auto* text = std::get_if<std::string>(&value)) store->SetString(key, *text);
+  };
+  // Whether `key` holds exactly `value`, of its kind.
+  auto holds = [&](const std::string& key, const Value& value) {
+    if (const int* n = std::get_if<int>(&value))
+      return store->GetInt(key, ~*n) == *n;
+    if (const auto* text = std::get_if<std::string>(&value))
+      return store->GetString(key, "\x01") == *text;
+    return !store->HasKey(key);
+  };
+  for (const Case& c : cases) {
+    Unload();
+    store->DeleteAll();
+    put(kItems, c.items);
+    put(kCapacity, c.capacity);
+    files.TakeLog();
+    Inventory& backpack = Load();
+    EXPECT_EQ(files.TakeLog().size(), size_t(c.itemsAside) + c.capacityAside) << Stored();
+    EXPECT_EQ(backpack.ItemsCount(), c.itemsCount) << Stored();
+    EXPECT_EQ(backpack.ExtraCapacity(), c.extraCapacity) << Stored();
+    EXPECT_TRUE(holds(std::string(kItems) + ".unreadable", c.itemsAside ? c.items : Value{}))
+        << Stored();
+    EXPECT_TRUE(
+        holds(std::string(kCapacity) + ".unreadable", c.capacityAside ? c.capacity : Value{}))
+        << Stored();
+    backpack.Add("Cod", 1);  // the next save replaces both; the copies stay
+    EXPECT_TRUE(holds(std::string(kItems) + ".unreadable", c.itemsAside ? c.items : Value{}));
   }
 }
 
