@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
+
 using namespace engine;
 
 namespace {
@@ -37,6 +39,12 @@ Routine Catcher::CatchingLoop() {
   for (;;) {
     DropDestroyed();
     if (inRangeCatchables.empty()) co_return;
+    // A catch completed earlier in this frame's end: the slot it freed opens with the next
+    // frame, so the next catch (its events, outline and progress bar) starts one frame later.
+    if (completedFrame_ == Time::frameCount()) {
+      co_await EndOfFrame();
+      continue;
+    }
     offering_.assign(inRangeCatchables.begin(), inRangeCatchables.end());
     for (const Ref<ICatchable>& entry : offering_) {
       if (!CanCatch()) break;
@@ -60,6 +68,7 @@ void Catcher::OnCatchingCanceled(ICatchable& catchable) {
 }
 
 void Catcher::CatchingCompleted(ICatchable& catchable) {
+  completedFrame_ = Time::frameCount();
   RemoveFirst(inRangeCatchables, catchable);
   RemoveFirst(catchingCatchables, catchable);
   CatchingCompletedEvent.Raise(catchable);

@@ -1,5 +1,6 @@
 // Base of every catcher: it keeps the catchables in its range, offers itself to them once a
-// frame (oldest first, while CanCatch allows) and tracks the catches it has running. The
+// frame (oldest first, while CanCatch allows; not in the frame end in which one of its catches
+// completed, so a freed slot opens with the next frame) and tracks the catches it has running. The
 // concrete catcher feeds it through CatchableEnter / CatchableExit from its range volume.
 //
 // Events, each raised after the lists changed: CatchingCompletedEvent when a catch completes;
@@ -7,6 +8,7 @@
 // when two fall to one), ChasingEndEvent whenever none is left.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,6 +48,7 @@ class Catcher : public engine::Component, public ICatcher {
   void DropDestroyed();
 
   engine::RoutineHandle catchingLoop_;
+  uint64_t completedFrame_ = ~uint64_t{0};  // the frame in which a catch last completed
   // The loop walks a copy: a catch that completes at once leaves inRangeCatchables mid-walk.
   std::vector<engine::Ref<ICatchable>> offering_;
 };

@@ -154,6 +154,23 @@ TEST_F(CatchingFrameworkTest, FinishingOneOfTwoCatchesTellsChasingStartedAgainTh
                             "slow completed (caught) (main set)"}));
 }
 
+TEST_F(CatchingFrameworkTest, WithALimitOfOneTheNextCatchStartsOnTheFrameAfterOneCompletes) {
+  auto& catcher = MakeCatcher("catcher");
+  catcher.limit = 1;
+  auto& older = MakeCatchable("older", 0.125f);
+  auto& newer = MakeCatchable("newer", 0.125f);
+  catcher.Enter(older);
+  catcher.Enter(newer);
+  Heard();
+  Frames(8);  // the older one's catch completes at the end of the eighth frame
+  EXPECT_EQ(Heard(), (Lines{"catcher completed older", "catcher chasing end",
+                            "older completed (caught) (main set)"}));
+  EXPECT_FALSE(newer.HasCatcher());
+  Frames(1);
+  EXPECT_EQ(Heard(), (Lines{"newer started", "catcher chasing started"}));
+  EXPECT_TRUE(newer.HasCatcher());
+}
+
 TEST_F(CatchingFrameworkTest, ZeroDurationCatchesCompleteInsideStartAndFreeTheirSlot) {
   auto& catcher = MakeCatcher("catcher");
   catcher.limit = 1;

@@ -97,12 +97,14 @@ TEST_F(PlayerFishCatcherTest, WithALimitOfOneTheOlderFishIsCaughtFirstAndFliesIn
   for (int i = 0; i < 200 && !older.IsCatched(); ++i) Frames(1);
   ASSERT_TRUE(older.IsCatched());
   EXPECT_EQ(added, 1);
-  EXPECT_TRUE(newer.HasCatcher()) << "the next catch starts as soon as the slot is free";
+  EXPECT_FALSE(newer.HasCatcher()) << "not in the frame of the completion";
+  Frames(1);
+  EXPECT_TRUE(newer.HasCatcher()) << "the next catch starts on the frame after";
 
   const float startHeight = older.transform().Position().y;
   Frames(12);
   EXPECT_GT(older.transform().Position().y, startHeight + 2) << "it flies in an arc";
-  Frames(14);  // 0.4 s of flight and one frame
+  Frames(13);  // 0.4 s of flight and one frame
   EXPECT_FALSE(flying);
   EXPECT_TRUE(bounce->IsPlaying("BackPackBounce"));
   EXPECT_EQ(backpack.GetItemAmount("Sardine"), 1);
