@@ -2,10 +2,10 @@
 #pragma once
 
 #include <algorithm>
-#include <cassert>
 #include <climits>
 #include <iterator>
 #include <ranges>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -32,11 +32,12 @@ std::vector<std::ranges::range_value_t<Source>> Shuffle(Source&& source) {
   return PickRandom(std::forward<Source>(source), INT_MAX);
 }
 
-// One element, each equally likely. The source must not be empty.
+// One element, each equally likely. Picking from an empty sequence is a caller's error in
+// every build: it throws std::out_of_range rather than read past the end.
 template <std::ranges::forward_range Source>
 std::ranges::range_value_t<Source> PickRandom(Source&& source) {
   const auto size = static_cast<int>(std::ranges::distance(source));
-  assert(size > 0 && "PickRandom from an empty sequence");
+  if (size <= 0) throw std::out_of_range("PickRandom: the sequence is empty");
   return *std::ranges::next(std::ranges::begin(source), engine::Random::Range(0, size));
 }
 

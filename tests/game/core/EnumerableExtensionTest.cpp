@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "game/core/EnumerableExtension.h"
@@ -36,6 +37,20 @@ TEST(EnumerableExtensionTest, PickingMoreThanTheSourceHoldsGivesAllOfIt) {
   std::ranges::sort(picked);
   EXPECT_EQ(picked, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(EnumerableExtension::PickRandom(source, 0).empty());
+}
+
+TEST(EnumerableExtensionTest, PickingOneFromAnEmptySequenceIsAnErrorInEveryBuild) {
+  const std::vector<int> empty;
+  EXPECT_THROW(
+      {
+        try {
+          EnumerableExtension::PickRandom(empty);
+        } catch (const std::out_of_range& e) {
+          EXPECT_STREQ(e.what(), "PickRandom: the sequence is empty");
+          throw;
+        }
+      },
+      std::out_of_range);
 }
 
 }  // namespace
