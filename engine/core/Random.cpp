@@ -53,16 +53,23 @@ float Random::Range(float min, float max) {
   return min + (max - min) * u;
 }
 
+// Each axis is its own statement: the order in which a constructor's arguments are evaluated
+// is the compiler's choice, and a seeded run must draw the same numbers everywhere.
 vec2 Random::insideUnitCircle() {
   for (;;) {
-    vec2 p(Range(-1.f, 1.f), Range(-1.f, 1.f));
+    const float x = Range(-1.f, 1.f);
+    const float y = Range(-1.f, 1.f);
+    const vec2 p(x, y);
     if (glm::dot(p, p) <= 1.f) return p;
   }
 }
 
 vec3 Random::insideUnitSphere() {
   for (;;) {
-    vec3 p(Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f));
+    const float x = Range(-1.f, 1.f);
+    const float y = Range(-1.f, 1.f);
+    const float z = Range(-1.f, 1.f);
+    const vec3 p(x, y, z);
     if (glm::dot(p, p) <= 1.f) return p;
   }
 }

@@ -23,6 +23,7 @@ class Random {
   // A number in [min, max], both bounds included (either order).
   static float Range(float min, float max);
   static float value() { return Range(0.f, 1.f); }
+  // A point in the unit disc or ball, its axes drawn x, then y, then z.
   static vec2 insideUnitCircle();
   static vec3 insideUnitSphere();
   // A random 128-bit identifier in the layout of a version-4 UUID.

@@ -125,4 +125,24 @@ TEST(RandomTest, BoundsAsDocumented) {
   EXPECT_EQ(text[14], '4');
 }
 
+// Points are drawn x first, then y, then z, whichever compiler built the game, so a seed
+// repeats its run everywhere.
+TEST(RandomTest, PointsDrawTheirAxesInOrder) {
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Random::InitState(seed);
+    vec3 drawn;
+    do drawn = {Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
+    while (glm::dot(drawn, drawn) > 1.f);
+    Random::InitState(seed);
+    EXPECT_EQ(Random::insideUnitSphere(), drawn) << seed;
+
+    Random::InitState(seed);
+    vec2 flat;
+    do flat = {Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
+    while (glm::dot(flat, flat) > 1.f);
+    Random::InitState(seed);
+    EXPECT_EQ(Random::insideUnitCircle(), flat) << seed;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/data/Assets.h"
 #include "game/catching/FishSpawner.h"
 #include "tests/game/catching/FishFixture.h"
@@ -96,6 +97,25 @@ TEST_F(FishSpawnerTest, ACaughtFishLeavesTheListAndIsReplacedAfterExactlyOneInte
   EXPECT_EQ(LiveFish(spawner), 4);
   EXPECT_EQ(spawner.spawnedFishs.size(), 4u);
   EXPECT_NE(spawner.GetCatchable(), nullptr);
+}
+
+// A seed gives the same pond on every compiler: the spawn points are drawn x, then z.
+TEST_F(FishSpawnerTest, ASeededSpawnGivesTheSameLayoutEverywhere) {
+  Random::InitState(2024);
+  FishSpawner& spawner = MakeSpawner(4, 1, 1);
+  spawner.spawnRadius = 2;
+  Frames(1);
+  ASSERT_EQ(spawner.spawnedFishs.size(), 4u);
+  // Consecutive pairs of the seed's draws in [-1, 1], times the radius of 2.
+  const vec2 expected[] = {{1.094602f, -1.020512f},
+                           {-0.422657f, -0.971971f},
+                           {0.227141f, -1.797330f},
+                           {0.881380f, 1.726918f}};
+  for (size_t i = 0; i < 4; ++i) {
+    const vec3 at = spawner.spawnedFishs[i]->transform().Position();
+    EXPECT_NEAR(at.x, expected[i].x, 1e-5f) << i;
+    EXPECT_NEAR(at.z, expected[i].y, 1e-5f) << i;
+  }
 }
 
 TEST_F(FishSpawnerTest, ASpawnerWithoutATemplateSaysSoOnceAndSpawnsNothing) {
