@@ -28,8 +28,13 @@ void LevelProgress_Circle::MakeSingleton() {
   if (!transform().Parent()) world().DontDestroyOnLoad(gameObject());
 }
 
-void LevelProgress_Circle::Start() {
-  if (instance != this) return;
+void LevelProgress_Circle::Start() { Follow(); }
+
+// The scene's resource manager drops every listener when it goes, and a ring kept across the
+// load must not stay on the last scene's level: it follows each live manager in turn.
+void LevelProgress_Circle::Follow() {
+  if (instance != this || !GameResourceManager::Instance) return;
+  following_ = GameResourceManager::Instance;
   RefreshAll(CurrentLevel::Value);
   CurrentLevel::RegisterChangeEvent(this, &LevelProgress_Circle::OnLevelChanged);
 }
@@ -53,5 +58,6 @@ void LevelProgress_Circle::RefreshAll(int levelNum, engine::Color /*fillColor*/)
 
 // Per frame, not per second: the ring eases the same share at any frame rate's frame.
 void LevelProgress_Circle::Update() {
+  if (!following_) Follow();
   if (fillImage) fillImage->fillAmount += (perc_virtual - fillImage->fillAmount) * 0.1f;
 }

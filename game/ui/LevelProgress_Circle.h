@@ -1,6 +1,7 @@
 // The level ring of the HUD: the level reached and the next one on either side of a ring that
 // fills towards a target, a fixed share of the way each frame. It follows the player's level:
-// each change shows the new pair and empties the ring.
+// each change shows the new pair and empties the ring. A ring kept across scene loads follows
+// the next scene's level from that scene's first Update on.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -9,6 +10,7 @@
 #include "engine/data/Reflection.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/core/GameResourceManager.h"
 
 class LevelProgress_Circle : public engine::Component {
  public:
@@ -39,6 +41,9 @@ class LevelProgress_Circle : public engine::Component {
 
  private:
   void OnLevelChanged(int level) { RefreshAll(level); }
+  // Shows the live manager's level and listens to it.
+  void Follow();
 
-  float perc_virtual = 0;  // the fill the ring moves towards
+  float perc_virtual = 0;                       // the fill the ring moves towards
+  engine::Ref<GameResourceManager> following_;  // the manager whose level it listens to
 };

@@ -127,6 +127,29 @@ TEST_F(InterfaceLevelTest, TheRingShowsTheLevelAndTheNextAndEasesATenthOfTheWayE
   EXPECT_EQ(Text("Next"), "8");
 }
 
+// A ring that is a root object is kept across scene loads and follows the level in every
+// scene, though each scene's manager drops the listeners of the last when it goes.
+TEST_F(LevelTest, ARingKeptAcrossLoadsFollowsTheLevelOfTheNextScene) {
+  const std::string ring = R"({"name": "Ring", "components": [{"type": "LevelProgress_Circle",
+      "fields": {"num1_text": "Ring/Current", "num2_text": "Ring/Next"}}],
+    "children": [{"name": "Current", "components": [{"type": "UIText"}]},
+                 {"name": "Next", "components": [{"type": "UIText"}]}]})";
+  ASSERT_TRUE(LoadObjects(std::string(kManagers) + ", " + ring, "Bay"));
+  Frames(1);
+  LevelProgress_Circle& kept = *LevelProgress_Circle::instance;
+  CurrentLevel::Value = 2;
+  auto shown = [&] { return kept.num1_text->text + "/" + kept.num2_text->text; };
+  EXPECT_EQ(shown(), "2/3");
+
+  Prefs::SetInt("Level Resource", 3);
+  ASSERT_TRUE(LoadObjects(kManagers, "Cove"));
+  Frames(1);
+  ASSERT_EQ(LevelProgress_Circle::instance, &kept) << "kept across the load";
+  EXPECT_EQ(shown(), "3/4") << "the level the new scene loaded";
+  CurrentLevel::Value = 5;
+  EXPECT_EQ(shown(), "5/6");
+}
+
 TEST_F(InterfaceLevelTest, ASecondRingDestroysItselfAndTheFirstStaysTheInstance) {
   LevelProgress_Circle* first = &Ring();
   ASSERT_EQ(LevelProgress_Circle::instance, first);
