@@ -7,11 +7,12 @@ void GameUIPanel::Fields(engine::FieldVisitor& v) { v.Field("content", content);
 
 void GameUIPanel::Show() {
   if (!gameObject().activeInHierarchy() || isActive_) return;
+  const uint32_t change = ++changes_;
   isActive_ = true;
   if (content) content->SetActive(true);
   OnShow();
   GameUIPanelsManager::PanelUpdate(*this);
-  OpenedEvent.Raise();
+  if (change == changes_) OpenedEvent.Raise();
 }
 
 void GameUIPanel::Hide() {
@@ -22,8 +23,10 @@ void GameUIPanel::OnDisable() { Close(); }
 
 void GameUIPanel::Close() {
   if (!isActive_) return;
+  const uint32_t change = ++changes_;
   isActive_ = false;
   GameUIPanelsManager::PanelUpdate(*this);
+  if (change != changes_) return;  // opened again, and shown, by a handler of the count
   OnHide();
   if (content) content->SetActive(false);
   ClosedEvent.Raise();

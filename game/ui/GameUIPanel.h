@@ -2,9 +2,14 @@
 // to the count of open panels, which stops the player while any panel is open.
 //
 // Show: IsActive, content on, OnShow, count, then OpenedEvent. Closing (Hide, or the panel being
-// disabled): IsActive, count, OnHide, content off, then ClosedEvent. A panel destroyed while open
-// takes itself off the count.
+// disabled): IsActive, count, OnHide, content off, then ClosedEvent. A handler of the count may
+// open or close the panel again: the change it makes then stands and tells its own event, and
+// the one it undid goes no further, so "opened" never follows the "closed" that undid it and
+// an open panel keeps its content shown. A panel destroyed while open takes itself off the
+// count.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -39,4 +44,5 @@ class GameUIPanel : public engine::Component {
   void Close();
 
   bool isActive_ = false;
+  uint32_t changes_ = 0;  // opens and closes so far: tells whether a handler changed it again
 };

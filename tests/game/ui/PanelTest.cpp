@@ -65,6 +65,44 @@ TEST_F(PanelTest, ShowAndHideRunInOrderAndOpeningTwiceCountsOnce) {
   EXPECT_EQ(closed, 1);
 }
 
+// A handler of the count may change the panel again: the panel's own events then tell only
+// the change that stands, so no "opened" comes after the "closed" that undid it.
+TEST_F(PanelTest, OpenedAndClosedTellOnlyTheChangeThatStands) {
+  std::vector<std::string> told;
+  A().OpenedEvent.Add([&] { told.push_back("opened"); });
+  A().ClosedEvent.Add([&] { told.push_back("closed"); });
+  struct Case {
+    const char* what;
+    engine::Event<>& event;
+    void (GameUIPanel::*first)();
+    void (GameUIPanel::*undo)();
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {"a show handler closes it",
+       GameUIPanelsManager::OnAnyPanelShow,
+       &GameUIPanel::Show,
+       &GameUIPanel::Hide,
+       {"closed"}},
+      {"a hide handler opens it",
+       GameUIPanelsManager::OnAllPanelsHide,
+       &GameUIPanel::Hide,
+       &GameUIPanel::Show,
+       {"opened"}},
+  };
+  for (const Case& c : cases) {
+    if (c.first == &GameUIPanel::Hide) A().Show();
+    const EventHandlerId undo = c.event.Add([&] { (A().*c.undo)(); }, &Find("A"));
+    told.clear();
+    (A().*c.first)();
+    c.event.Remove(undo);
+    EXPECT_EQ(told, c.told) << c.what;
+    EXPECT_EQ(A().IsActive(), c.first == &GameUIPanel::Hide) << c.what;
+    EXPECT_EQ(Find("A/Content").activeSelf(), A().IsActive()) << c.what;
+  }
+  A().Hide();  // before `told` ends
+}
+
 TEST_F(PanelTest, APanelOnAnInactiveObjectIsNotOpenedNotEvenThroughItsEvent) {
   Find("A").SetActive(false);
   A().Show();
