@@ -17,8 +17,14 @@ void InputManager::Fields(FieldVisitor& v) {
   v.Field("_handleFollowSpeed", _handleFollowSpeed);
 }
 
-void InputManager::Awake() {
-  float shorter = static_cast<float>(std::min(Screen::width(), Screen::height()));
+void InputManager::Awake() { MeasureScreen(); }
+
+// A phone's screen keeps its size; a desktop window may be resized, and a drag must then
+// measure against the screen it is on.
+void InputManager::MeasureScreen() {
+  screenWidth_ = Screen::width();
+  screenHeight_ = Screen::height();
+  float shorter = static_cast<float>(std::min(screenWidth_, screenHeight_));
   _maxDragRadius = _dragMax * shorter;
   _minDragRadius = _dragMin * shorter;
 }
@@ -32,6 +38,7 @@ bool OverWidget() {
 }  // namespace
 
 void InputManager::Update() {
+  if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) MeasureScreen();
   if (Input::GetMouseButtonDown(0) && !OverWidget()) {
     _isTouching = true;
     OnTouchEvent.Raise(true);

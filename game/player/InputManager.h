@@ -30,11 +30,14 @@ class InputManager : public engine::Component {
   void Awake() override;
 
  private:
+  // Works out the radii from the screen's shorter side; again whenever the screen's size changes.
+  void MeasureScreen();
   void Drag();
 
   engine::vec3 centerPos_{0}, handlePos_{0};
   bool isDragging_ = false;
   float _maxDragRadius = 0, _minDragRadius = 0;
-  engine::vec3 _worldDirection{0};  // last non-zero drag direction
-  bool _isTouching = false;         // a touch that began off the widgets is going on
+  int screenWidth_ = 0, screenHeight_ = 0;  // the screen the radii were worked out for
+  engine::vec3 _worldDirection{0};          // last non-zero drag direction
+  bool _isTouching = false;                 // a touch that began off the widgets is going on
 };

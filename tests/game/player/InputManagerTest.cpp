@@ -93,6 +93,17 @@ TEST_F(InputManagerTest, ATouchWithinTheDeadZoneOnlyStartsAndEnds) {
   EXPECT_EQ(Heard(), (Lines{"touch 1", "touch 0"}));
 }
 
+// A desktop window can be resized: the radii follow the screen's shorter side.
+TEST_F(InputManagerTest, TheRadiiFollowTheScreenWhenTheWindowIsResized) {
+  MakeInput(false);
+  Frame({});
+  Screen::SetSize(2000, 4000);  // doubled: a 40 px dead zone and a 200 px radius
+  Frame({Down(500, 500)});
+  Frame({Move(530, 500)});  // inside the new dead zone
+  Frame({Move(600, 500)});
+  EXPECT_EQ(Heard(), (Lines{"touch 1", "drag 1,0,0 0.50"}));
+}
+
 TEST_F(InputManagerTest, WithFreeMoveTheCentreIsDrawnBehindTheFinger) {
   InputManager& input = MakeInput(true, 1000);  // t reaches 1 in one frame
   Frame({Down(500, 500)});
