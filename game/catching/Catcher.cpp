@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 
@@ -41,7 +42,7 @@ Routine Catcher::CatchingLoop() {
     if (inRangeCatchables.empty()) co_return;
     // A catch completed earlier in this frame's end: the slot it freed opens with the next
     // frame, so the next catch (its events, outline and progress bar) starts one frame later.
-    if (completedFrame_ == Time::frameCount()) {
+    if (completedFrame_ == Time::frameCount() && world().InFrame()) {
       co_await EndOfFrame();
       continue;
     }

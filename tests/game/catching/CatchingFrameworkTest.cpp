@@ -83,8 +83,11 @@ TEST_F(CatchingFrameworkTest, CatchesCompletingAtOnceInOnePassAreEachOfferedOnce
   Frames(7);
   for (TestCatchable* q : quick) EXPECT_EQ(q->offers, 0) << "held back by the full slot";
 
-  Frames(1);  // slow completes at this end of frame, and the loop walks on in the same pass
+  Frames(1);  // slow completes at this end of frame; the slot it frees opens with the next
   EXPECT_TRUE(slow.IsCatched());
+  for (TestCatchable* q : quick) EXPECT_EQ(q->offers, 0) << "not in the frame of the completion";
+
+  Frames(1);  // the loop walks the whole list in one pass
   for (TestCatchable* q : quick) {
     const std::string name = q->gameObject().name();
     EXPECT_TRUE(q->IsCatched()) << name;
