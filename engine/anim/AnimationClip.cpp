@@ -141,9 +141,11 @@ AnimationClip ReadClip(const Json& in, std::string name) {
   if (clip.loop && clip.length <= 0) throw FieldError("a looping clip needs a length above 0");
   if (const Json* tracks = Member(in, "tracks")) {
     if (!tracks->is_object()) throw FieldError("expected an object of tracks by path").In("tracks");
-    for (const auto& [path, track] : tracks->items())
+    for (const auto& item : tracks->items()) {
+      const std::string& path = item.key();
       clip.tracks.push_back(
-          Within("tracks[\"" + path + "\"]", [&] { return ReadTrack(track, path); }));
+          Within("tracks[\"" + path + "\"]", [&] { return ReadTrack(item.value(), path); }));
+    }
   }
   if (const Json* events = Member(in, "events")) {
     if (!events->is_array()) throw FieldError("expected a list of events").In("events");

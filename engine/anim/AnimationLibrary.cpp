@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/JsonFile.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine {
 

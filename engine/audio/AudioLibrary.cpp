@@ -6,6 +6,7 @@
 #include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine {
 namespace {
@@ -61,8 +62,8 @@ void ReadFieldValue(const Json& in, std::shared_ptr<const AudioClip>& clip) {
   if (!clip) throw FieldError("no sound \"" + name + "\" (" + error + ")");
 }
 
-Json WriteFieldValue(const std::shared_ptr<const AudioClip>& clip) {
-  return clip ? Json(clip->name()) : Json(nullptr);
+void WriteFieldValue(const std::shared_ptr<const AudioClip>& clip, Json& out) {
+  out = clip ? Json(clip->name()) : Json(nullptr);
 }
 
 }  // namespace engine

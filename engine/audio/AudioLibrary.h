@@ -28,6 +28,6 @@ class AudioLibrary {
 
 // The file form of clip fields (see Reflection.h); an unknown name is a FieldError.
 void ReadFieldValue(const Json& in, std::shared_ptr<const AudioClip>& clip);
-Json WriteFieldValue(const std::shared_ptr<const AudioClip>& clip);
+void WriteFieldValue(const std::shared_ptr<const AudioClip>& clip, Json& out);
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Template.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 

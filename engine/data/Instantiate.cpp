@@ -6,8 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/JsonFields.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/data/SceneDump.h"
+#include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
@@ -44,8 +46,10 @@ class Copier final : public ReadContext, public WriteContext {
     CopyInto(source, root);
     for (auto [from, to] : components_) {
       const ComponentType& type = *TypeRegistry::TypeOf(*from);
-      Json fields = WriteFields(*this, [&](FieldVisitor& v) { type.fields(*from, v); });
-      ReadFields(fields, *this, [&](FieldVisitor& v) { type.fields(*to, v); });
+      Component& original = *from;
+      Component& copy = *to;
+      Json fields = WriteFields(*this, [&](FieldVisitor& v) { type.fields(original, v); });
+      ReadFields(fields, *this, [&](FieldVisitor& v) { type.fields(copy, v); });
     }
     if (parent) root.transform().SetParent(parent, false);
     if (pose) root.transform().SetPositionAndRotation(pose->position, pose->rotation);
@@ -76,7 +80,8 @@ class Copier final : public ReadContext, public WriteContext {
     for (auto& component : source.components()) {
       const ComponentType* type = TypeRegistry::TypeOf(*component);
       if (!type) {
-        Log("SCENE: " + ObjectPath(source) + ": " + TypeNameOf(typeid(*component)) +
+        Component& unregistered = *component;
+        Log("SCENE: " + ObjectPath(source) + ": " + TypeNameOf(typeid(unregistered)) +
             " is not a registered type, so the copy goes without it");
         continue;
       }

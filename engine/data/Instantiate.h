@@ -10,7 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/data/Template.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine {
 

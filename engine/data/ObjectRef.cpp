@@ -1,6 +1,6 @@
 #include "engine/data/ObjectRef.h"
 
-#include "engine/data/Reflection.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine::fields {
 
@@ -31,7 +31,5 @@ Json WriteObjectRef(const ObjectRef& value, WriteContext& context) {
   if (GameObject* object = value.object()) return {{"object", context.ObjectRef(*object)}};
   return nullptr;
 }
-
-DataAsset* AssetOf(const ObjectRef& value) { return value.asset(); }
 
 }  // namespace engine::fields

@@ -5,6 +5,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/data/Template.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 

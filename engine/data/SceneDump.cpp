@@ -1,5 +1,6 @@
 #include "engine/data/SceneDump.h"
 
+#include "engine/data/JsonFields.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {

@@ -16,13 +16,17 @@ constexpr size_t kObjectsPerFrame = 500;
 
 }  // namespace
 
+AsyncLoad::AsyncLoad(World& world, std::filesystem::path file)
+    : file_(std::move(file)), builder_(world) {}
+
+AsyncLoad::~AsyncLoad() = default;
+
 float AsyncLoad::progress() const {
   switch (step_) {
     case Step::Read:
       return 0;
     case Step::Build: {
-      size_t roots = std::max<size_t>(1, document_["objects"].size());
-      return 0.1f + 0.7f * static_cast<float>(built_) / static_cast<float>(roots);
+      return 0.1f + 0.7f * static_cast<float>(built_) / static_cast<float>(std::max<size_t>(1, roots_));
     }
     case Step::Fields:
       return 0.8f;
@@ -107,18 +111,20 @@ void SceneManager::Advance(AsyncLoad& load) {
 
 void SceneManager::Read(AsyncLoad& load) {
   const std::string file = load.file_.string();
-  load.document_ = ReadJsonFile(load.file_);
-  const Json* objects = load.document_.is_object() ? Member(load.document_, "objects") : nullptr;
+  load.document_ = std::make_unique<Json>(ReadJsonFile(load.file_));
+  const Json& document = *load.document_;
+  const Json* objects = document.is_object() ? Member(document, "objects") : nullptr;
   if (!objects || !objects->is_array())
     throw LoadError(LoadMessage(file, "", "a scene file holds {\"objects\": [...]}"));
-  if (std::string key = UnknownKey(load.document_, {"objects"}); !key.empty())
+  load.roots_ = objects->size();
+  if (std::string key = UnknownKey(document, {"objects"}); !key.empty())
     throw LoadError(LoadMessage(file, "", "unknown key \"" + key + "\""));
   load.scene_ = &world_.CreateScene(load.file_.stem().string());
   load.step_ = AsyncLoad::Step::Build;
 }
 
 void SceneManager::Build(AsyncLoad& load, size_t objectBudget) {
-  const Json& roots = *Member(load.document_, "objects");
+  const Json& roots = *Member(*load.document_, "objects");
   const size_t before = load.scene_->ObjectCount();
   while (load.built_ < roots.size() && load.scene_->ObjectCount() - before < objectBudget)
     load.builder_.AddRoot(roots[load.built_++], *load.scene_, load.file_.string());

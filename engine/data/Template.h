@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine {
 

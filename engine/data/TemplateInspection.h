@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/data/Template.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 

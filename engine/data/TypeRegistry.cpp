@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine {
 namespace {
@@ -121,7 +122,7 @@ class AssetCollector final : public FieldVisitor {
 
  protected:
   void Visit(std::string_view, void* value, const FieldType& type) override {
-    if (DataAsset* asset = type.heldAsset(value)) found.push_back(asset);
+    if (DataAsset* asset = fields::HeldAsset(value, type)) found.push_back(asset);
   }
 };
 

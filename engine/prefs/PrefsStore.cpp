@@ -141,7 +141,7 @@ void PrefsStore::OnApplicationQuit() {
 nlohmann::json PrefsStore::Dump() const {
   nlohmann::json out = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { out[key] = ToJson(v); }, value);
+    std::visit([&out, &key = key](const auto& v) { out[key] = ToJson(v); }, value);
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ void ReadFieldValue(const Json& in, MeshName& mesh) {
   mesh.name = std::move(name);
 }
 
-Json WriteFieldValue(const MeshName& mesh) { return mesh.name; }
+void WriteFieldValue(const MeshName& mesh, Json& out) { out = mesh.name; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryStoringManager.h"
 
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <utility>

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/Curve.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/JsonFields.h"
 
 using namespace engine;
-using Json = nlohmann::ordered_json;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/Prefs.h"
 #include "game/core/Cash.h"
 #include "game/core/CurrentLevel.h"
