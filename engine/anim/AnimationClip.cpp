@@ -23,11 +23,6 @@ auto Within(std::string_view where, F&& read) {
   }
 }
 
-void RejectUnknownKeys(const Json& object, std::initializer_list<std::string_view> known) {
-  std::string unknown = UnknownKey(object, known);
-  if (!unknown.empty()) throw FieldError("unknown key \"" + unknown + "\"");
-}
-
 // {"x": curve, "z": curve}: the named axes, in the order of `names`.
 AxisCurves ReadAxes(const Json& in, std::initializer_list<std::string_view> names) {
   if (!in.is_object()) throw FieldError("expected an object of curves by axis");
@@ -57,10 +52,10 @@ std::vector<ActivationKey> ReadActivation(const Json& in) {
   for (size_t i = 0; i < in.size(); ++i) {
     const Json& key = in[i];
     if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_boolean())
-      throw FieldError("expected [time, true|false]").In("[" + std::to_string(i) + "]");
+      throw FieldError("expected [time, true|false]").InItem(i);
     ActivationKey k{key[0].get<float>(), key[1].get<bool>()};
     if (i > 0 && k.time <= keys.back().time)
-      throw FieldError("its time is not after the key before it").In("[" + std::to_string(i) + "]");
+      throw FieldError("its time is not after the key before it").InItem(i);
     keys.push_back(k);
   }
   return keys;

@@ -31,7 +31,7 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
   if (index >= 0 && graph_->parameters[index].type == type) return index;
   if (std::find(reported_.begin(), reported_.end(), name) != reported_.end()) return -1;
   reported_.emplace_back(name);
-  std::string quoted = "\"" + std::string(name) + "\"";
+  std::string quoted = std::string("\"").append(name).append("\"");
   std::string problem =
       index < 0 ? std::string("no ") + ParameterTypeName(type) + " parameter " + quoted
                 : quoted + " is " + AKind(graph_->parameters[index].type) + ", not " + AKind(type);

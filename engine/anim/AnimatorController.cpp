@@ -67,11 +67,6 @@ std::string RequiredName(const Json& object, std::string_view key) {
   return value.get<std::string>();
 }
 
-void RejectUnknownKeys(const Json& object, std::initializer_list<std::string_view> known) {
-  std::string unknown = UnknownKey(object, known);
-  if (!unknown.empty()) throw FieldError("unknown key \"" + unknown + "\"");
-}
-
 AnimatorParameter ReadParameter(const Json& in, const AnimatorController& controller) {
   if (!in.is_object()) throw FieldError("expected {\"name\": ..., \"type\": ...}");
   RejectUnknownKeys(in, {"name", "type", "default"});
@@ -214,7 +209,7 @@ void ForEachItem(const Json& in, const char* key, bool required, F&& read) {
   if (!list || !list->is_array() || (required && list->empty()))
     throw FieldError("expected a list").In(key);
   for (size_t i = 0; i < list->size(); ++i)
-    Within(std::string(key) + "[" + std::to_string(i) + "]", [&] { read((*list)[i]); });
+    Within(std::string(key) + FieldError::ItemName(i), [&] { read((*list)[i]); });
 }
 
 }  // namespace

@@ -94,15 +94,14 @@ Curve ReadKeys(const Json& in) {
     bool shaped = key.is_array() && (key.size() == 2 || key.size() == 4) &&
                   std::all_of(key.begin(), key.end(), [](const Json& n) { return n.is_number(); });
     if (!shaped)
-      throw FieldError("expected [time, value] or [time, value, inTangent, outTangent]")
-          .In("[" + std::to_string(i) + "]");
+      throw FieldError("expected [time, value] or [time, value, inTangent, outTangent]").InItem(i);
     Keyframe k{key[0].get<float>(), key[1].get<float>()};
     if (key.size() == 4) {
       k.inTangent = key[2].get<float>();
       k.outTangent = key[3].get<float>();
     }
     if (i > 0 && k.time <= curve.keys.back().time)
-      throw FieldError("its time is not after the key before it").In("[" + std::to_string(i) + "]");
+      throw FieldError("its time is not after the key before it").InItem(i);
     curve.keys.push_back(k);
     explicitTangents.push_back(key.size() == 4);
   }

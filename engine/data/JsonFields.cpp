@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/data/Assets.h"
-#include "engine/data/Template.h"
 #include "engine/data/ObjectRef.h"
+#include "engine/data/Template.h"
 
 namespace engine {
 
@@ -16,6 +16,13 @@ FieldError& FieldError::In(std::string_view field) {
   if (!path_.empty() && path_.front() != '[') path += '.';
   path_ = path + path_;
   return *this;
+}
+
+std::string FieldError::ItemName(size_t index) {
+  std::string name = "[";
+  name += std::to_string(index);
+  name += ']';
+  return name;
 }
 
 JsonReader::JsonReader(const Json& in, ReadContext& context) : in_(in), context_(context) {
@@ -178,17 +185,39 @@ Json WriteTemplate(const Template* value) { return value ? Json(value->name) : J
 
 void ReadValue(const Json& in, void* value, const FieldType& type, ReadContext& context) {
   switch (type.kind) {
-    case FieldKind::Bool: *static_cast<bool*>(value) = ReadBool(in); return;
-    case FieldKind::Int: *static_cast<int*>(value) = ReadInt(in); return;
-    case FieldKind::Mask: *static_cast<uint32_t*>(value) = ReadMask(in); return;
-    case FieldKind::Float: *static_cast<float*>(value) = ReadFloat(in); return;
-    case FieldKind::String: *static_cast<std::string*>(value) = ReadString(in); return;
-    case FieldKind::Vec2: *static_cast<vec2*>(value) = ReadVec2(in); return;
-    case FieldKind::Vec3: *static_cast<vec3*>(value) = ReadVec3(in); return;
-    case FieldKind::Rotation: *static_cast<quat*>(value) = ReadRotation(in); return;
-    case FieldKind::Color: *static_cast<Color*>(value) = ReadColor(in); return;
-    case FieldKind::Template: *static_cast<const Template**>(value) = ReadTemplate(in); return;
-    case FieldKind::ObjectRef: *static_cast<ObjectRef*>(value) = ReadObjectRef(in, context); return;
+    case FieldKind::Bool:
+      *static_cast<bool*>(value) = ReadBool(in);
+      return;
+    case FieldKind::Int:
+      *static_cast<int*>(value) = ReadInt(in);
+      return;
+    case FieldKind::Mask:
+      *static_cast<uint32_t*>(value) = ReadMask(in);
+      return;
+    case FieldKind::Float:
+      *static_cast<float*>(value) = ReadFloat(in);
+      return;
+    case FieldKind::String:
+      *static_cast<std::string*>(value) = ReadString(in);
+      return;
+    case FieldKind::Vec2:
+      *static_cast<vec2*>(value) = ReadVec2(in);
+      return;
+    case FieldKind::Vec3:
+      *static_cast<vec3*>(value) = ReadVec3(in);
+      return;
+    case FieldKind::Rotation:
+      *static_cast<quat*>(value) = ReadRotation(in);
+      return;
+    case FieldKind::Color:
+      *static_cast<Color*>(value) = ReadColor(in);
+      return;
+    case FieldKind::Template:
+      *static_cast<const Template**>(value) = ReadTemplate(in);
+      return;
+    case FieldKind::ObjectRef:
+      *static_cast<ObjectRef*>(value) = ReadObjectRef(in, context);
+      return;
     case FieldKind::GameObjectRef:
       *static_cast<Ref<GameObject>*>(value) = in.is_null() ? nullptr : context.FindObject(in);
       return;
@@ -204,7 +233,8 @@ void ReadValue(const Json& in, void* value, const FieldType& type, ReadContext& 
     }
     case FieldKind::Asset: {
       DataAsset* asset = ReadAsset(in);
-      if (!type.asset.set(value, asset)) throw FieldError(WrongAssetType(*asset, *type.asset.target));
+      if (!type.asset.set(value, asset))
+        throw FieldError(WrongAssetType(*asset, *type.asset.target));
       return;
     }
     case FieldKind::List: {
@@ -215,7 +245,7 @@ void ReadValue(const Json& in, void* value, const FieldType& type, ReadContext& 
         try {
           ReadValue(items[i], ops.at(value, i), *ops.item, context);
         } catch (FieldError& e) {
-          e.In("[" + std::to_string(i) + "]");
+          e.InItem(i);
           throw;
         }
       }
@@ -224,23 +254,36 @@ void ReadValue(const Json& in, void* value, const FieldType& type, ReadContext& 
     case FieldKind::Record:
       ReadFields(in, context, [&](FieldVisitor& v) { type.record.fields(value, v); });
       return;
-    case FieldKind::Own: type.own.read(in, value); return;
+    case FieldKind::Own:
+      type.own.read(in, value);
+      return;
   }
 }
 
 Json WriteValue(void* value, const FieldType& type, WriteContext& context) {
   switch (type.kind) {
-    case FieldKind::Bool: return *static_cast<const bool*>(value);
-    case FieldKind::Int: return *static_cast<const int*>(value);
-    case FieldKind::Mask: return *static_cast<const uint32_t*>(value);
-    case FieldKind::Float: return WriteFloat(*static_cast<const float*>(value));
-    case FieldKind::String: return *static_cast<const std::string*>(value);
-    case FieldKind::Vec2: return WriteVec2(*static_cast<const vec2*>(value));
-    case FieldKind::Vec3: return WriteVec3(*static_cast<const vec3*>(value));
-    case FieldKind::Rotation: return WriteRotation(*static_cast<const quat*>(value));
-    case FieldKind::Color: return WriteColor(*static_cast<const Color*>(value));
-    case FieldKind::Template: return WriteTemplate(*static_cast<const Template* const*>(value));
-    case FieldKind::ObjectRef: return WriteObjectRef(*static_cast<const ObjectRef*>(value), context);
+    case FieldKind::Bool:
+      return *static_cast<const bool*>(value);
+    case FieldKind::Int:
+      return *static_cast<const int*>(value);
+    case FieldKind::Mask:
+      return *static_cast<const uint32_t*>(value);
+    case FieldKind::Float:
+      return WriteFloat(*static_cast<const float*>(value));
+    case FieldKind::String:
+      return *static_cast<const std::string*>(value);
+    case FieldKind::Vec2:
+      return WriteVec2(*static_cast<const vec2*>(value));
+    case FieldKind::Vec3:
+      return WriteVec3(*static_cast<const vec3*>(value));
+    case FieldKind::Rotation:
+      return WriteRotation(*static_cast<const quat*>(value));
+    case FieldKind::Color:
+      return WriteColor(*static_cast<const Color*>(value));
+    case FieldKind::Template:
+      return WriteTemplate(*static_cast<const Template* const*>(value));
+    case FieldKind::ObjectRef:
+      return WriteObjectRef(*static_cast<const ObjectRef*>(value), context);
     case FieldKind::GameObjectRef: {
       GameObject* target = static_cast<const Ref<GameObject>*>(value)->Get();
       return target ? context.ObjectRef(*target) : Json(nullptr);

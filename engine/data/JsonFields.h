@@ -23,6 +23,9 @@ class FieldError : public std::exception {
   explicit FieldError(std::string message) : message_(std::move(message)) {}
   // Adds a field name, or an index written as "[2]", in front of the path.
   FieldError& In(std::string_view field);
+  FieldError& InItem(size_t index) { return In(ItemName(index)); }
+  // "[2]"
+  static std::string ItemName(size_t index);
   std::string Describe() const { return path_.empty() ? message_ : path_ + ": " + message_; }
   const char* what() const noexcept override { return message_.c_str(); }
 

@@ -40,4 +40,9 @@ std::string UnknownKey(const Json& object, std::initializer_list<std::string_vie
   return {};
 }
 
+void RejectUnknownKeys(const Json& object, std::initializer_list<std::string_view> known) {
+  std::string unknown = UnknownKey(object, known);
+  if (!unknown.empty()) throw FieldError("unknown key \"" + unknown + "\"");
+}
+
 }  // namespace engine

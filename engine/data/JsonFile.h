@@ -22,5 +22,7 @@ const Json* Member(const Json& object, std::string_view key);
 
 // The first key of `object` that is not in `known`, or empty when all are known.
 std::string UnknownKey(const Json& object, std::initializer_list<std::string_view> known);
+// Throws FieldError naming the first key of `object` that is not in `known`.
+void RejectUnknownKeys(const Json& object, std::initializer_list<std::string_view> known);
 
 }  // namespace engine

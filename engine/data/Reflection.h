@@ -8,11 +8,11 @@
 // and that one list drives reading scene, template and asset files, copies, the state dump and
 // tests. A derived type calls its base's Fields first.
 //
-// Field kinds: bool, int, uint32_t (bit masks), float, std::string, vec2, vec3, quat (Euler degrees in files), Color,
-// enumerations, Ref<GameObject>, Ref<T> of a component type or an interface, pointers to data
-// assets, ObjectRef (an object or a data asset), `const Template*`, std::vector of any of these,
-// and records: structs with their own Fields (Curve is one). An enumeration names its values
-// 0, 1, 2, ... next to its declaration:
+// Field kinds: bool, int, uint32_t (bit masks), float, std::string, vec2, vec3, quat (Euler degrees
+// in files), Color, enumerations, Ref<GameObject>, Ref<T> of a component type or an interface,
+// pointers to data assets, ObjectRef (an object or a data asset), `const Template*`, std::vector of
+// any of these, and records: structs with their own Fields (Curve is one). An enumeration names its
+// values 0, 1, 2, ... next to its declaration:
 //
 //   enum class Mood { Calm, Fleeing };
 //   constexpr auto EnumNames(Mood) { return std::array{"Calm", "Fleeing"}; }
@@ -61,9 +61,24 @@ struct Template;
 std::string TypeNameOf(const std::type_info& type);
 
 enum class FieldKind {
-  Bool, Int, Mask, Float, String, Vec2, Vec3, Rotation, Color,
-  Template, ObjectRef, GameObjectRef,
-  Enum, ComponentRef, Asset, List, Record, Own,
+  Bool,
+  Int,
+  Mask,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Rotation,
+  Color,
+  Template,
+  ObjectRef,
+  GameObjectRef,
+  Enum,
+  ComponentRef,
+  Asset,
+  List,
+  Record,
+  Own,
 };
 
 // The operations of the kinds whose C++ type decides them; each takes the field's address.
@@ -186,11 +201,12 @@ constexpr FieldType fields::MakeFieldType() {
   } else if constexpr (std::is_same_v<T, ObjectRef>) {
     return Plain(FieldKind::ObjectRef);
   } else if constexpr (OwnForm<T>) {
-    return {.kind = FieldKind::Own,
-            .own = {[](const Json& in, void* value) { ReadFieldValue(in, *static_cast<T*>(value)); },
-                    [](const void* value, Json& out) {
-                      WriteFieldValue(*static_cast<const T*>(value), out);
-                    }}};
+    return {
+        .kind = FieldKind::Own,
+        .own = {[](const Json& in, void* value) { ReadFieldValue(in, *static_cast<T*>(value)); },
+                [](const void* value, Json& out) {
+                  WriteFieldValue(*static_cast<const T*>(value), out);
+                }}};
   } else if constexpr (std::is_same_v<T, bool>) {
     return Plain(FieldKind::Bool);
   } else if constexpr (std::is_same_v<T, int>) {
@@ -211,9 +227,10 @@ constexpr FieldType fields::MakeFieldType() {
     return Plain(FieldKind::Color);
   } else if constexpr (Enumeration<T>) {
     return {.kind = FieldKind::Enum,
-            .enumeration = {kEnumNames<T>.data(), kEnumNames<T>.size(),
-                            [](const void* value) { return static_cast<int>(*static_cast<const T*>(value)); },
-                            [](void* value, int index) { *static_cast<T*>(value) = static_cast<T>(index); }}};
+            .enumeration = {
+                kEnumNames<T>.data(), kEnumNames<T>.size(),
+                [](const void* value) { return static_cast<int>(*static_cast<const T*>(value)); },
+                [](void* value, int index) { *static_cast<T*>(value) = static_cast<T>(index); }}};
   } else if constexpr (std::is_same_v<T, Ref<GameObject>>) {
     return Plain(FieldKind::GameObjectRef);
   } else if constexpr (Reference<T>) {

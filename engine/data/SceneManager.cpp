@@ -26,7 +26,8 @@ float AsyncLoad::progress() const {
     case Step::Read:
       return 0;
     case Step::Build: {
-      return 0.1f + 0.7f * static_cast<float>(built_) / static_cast<float>(std::max<size_t>(1, roots_));
+      return 0.1f +
+             0.7f * static_cast<float>(built_) / static_cast<float>(std::max<size_t>(1, roots_));
     }
     case Step::Fields:
       return 0.8f;

@@ -47,12 +47,11 @@ class AsyncLoad {
   ~AsyncLoad();
 
  private:
-
   Step step_ = Step::Read;
   bool atOnce_ = false;  // asked for with LoadScene during a frame: all steps in one go
   std::filesystem::path file_;
   std::unique_ptr<Json> document_;  // the file, once read
-  size_t roots_ = 0;                 // entries of its "objects" list
+  size_t roots_ = 0;                // entries of its "objects" list
   Scene* scene_ = nullptr;
   SceneBuilder builder_;
   size_t built_ = 0;  // roots of the file built so far

@@ -35,15 +35,18 @@ bool Number(std::string_view word, T& out) {
   return error == std::errc() && end == word.data() + word.size();
 }
 
+// The word in double quotes, for messages.
+std::string Quoted(std::string_view word) { return std::string("\"").append(word).append("\""); }
+
 // Fills `step` from one line's words; the error text when the line makes no sense.
 std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Step& step) {
   if (w.size() < 3) return "expected \"frame N EVENT ...\" or \"time SECONDS EVENT ...\"";
   if (w[0] == "frame") {
-    if (!Number(w[1], step.frame)) return "\"" + std::string(w[1]) + "\" is not a frame number";
+    if (!Number(w[1], step.frame)) return Quoted(w[1]) + " is not a frame number";
   } else if (w[0] == "time") {
     step.atTime = true;
     if (!Number(w[1], step.time) || step.time < 0)
-      return "\"" + std::string(w[1]) + "\" is not a time in seconds";
+      return Quoted(w[1]) + " is not a time in seconds";
   } else {
     return "a line begins with \"frame\" or \"time\", not \"" + std::string(w[0]) + "\"";
   }
@@ -51,11 +54,11 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Ste
   size_t args = w.size() - 3;
   auto position = [&]() -> std::string {
     if (!Number(w[3], step.event.position.x) || !Number(w[4], step.event.position.y))
-      return "\"" + std::string(event) + "\" needs two numbers X Y in screen pixels";
+      return Quoted(event) + " needs two numbers X Y in screen pixels";
     return {};
   };
   if (event == "down" || event == "move") {
-    if (args != 2) return "\"" + std::string(event) + "\" needs X Y";
+    if (args != 2) return Quoted(event) + " needs X Y";
     step.event.type = event == "down" ? Type::ButtonDown : Type::PointerMove;
     return position();
   }
@@ -69,7 +72,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Ste
     return position();
   }
   if (event == "key" || event == "keydown" || event == "keyup") {
-    if (args != 1) return "\"" + std::string(event) + "\" needs one key name";
+    if (args != 1) return Quoted(event) + " needs one key name";
     auto key = KeyFromName(w[3]);
     if (!key) return "unknown key \"" + std::string(w[3]) + "\"";
     step.event.type = event == "keyup" ? Type::KeyUp : Type::KeyDown;
@@ -80,7 +83,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Ste
       {"pause", Kind::Pause}, {"resume", Kind::Resume}, {"quit", Kind::Quit}};
   for (auto [name, kind] : kApp) {
     if (event != name) continue;
-    if (args != 0) return "\"" + std::string(event) + "\" takes nothing more";
+    if (args != 0) return Quoted(event) + " takes nothing more";
     step.kind = kind;
     return {};
   }

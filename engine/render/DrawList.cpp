@@ -23,7 +23,7 @@ namespace engine {
 
 namespace {
 
-enum Kind : uint8_t { kMesh, kSprite, kText, kParticles, kLine, kTrail, kCanvas };
+enum EffectKind : uint8_t { kMesh, kSprite, kText, kParticles, kLine, kTrail, kCanvas };
 
 vec4 V(Color c) { return {c.r, c.g, c.b, c.a}; }
 vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
@@ -34,7 +34,7 @@ bool OnLayer(const Component& c, uint32_t mask) {
 // The shadings drawn in opaque batches (a glow line is drawn over its object apart).
 constexpr Shading kBatchShadings[] = {Shading::Lit, Shading::Unlit, Shading::Water};
 constexpr size_t kBatchShadingCount = std::size(kBatchShadings);
-size_t Key(MeshId mesh, Shading shading) {
+size_t BatchKey(MeshId mesh, Shading shading) {
   size_t index = shading == Shading::Unlit ? 1 : shading == Shading::Water ? 2 : 0;
   return size_t(mesh) * kBatchShadingCount + index;
 }
@@ -162,7 +162,7 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
         sorted_.push_back({glm::dot(r->transform().Position() - eye, forward), kMesh,
                            uint32_t(visible_.size() - 1), uint32_t(m)});
       else
-        ++batchStart_[Key(mesh, material.shading) + 1];
+        ++batchStart_[BatchKey(mesh, material.shading) + 1];
     }
   }
   for (size_t k = 1; k < batchStart_.size(); ++k) {
@@ -183,7 +183,8 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
                               material.GetTextureOffset("_GlowTex")});
         list.instances.push_back({model, V(material.color)});
       } else if (!material.transparent()) {
-        list.instances[batchStart_[Key(v.mesh, material.shading)]++] = {model, V(material.color)};
+        list.instances[batchStart_[BatchKey(v.mesh, material.shading)]++] = {model,
+                                                                             V(material.color)};
       }
     }
   }
@@ -207,7 +208,7 @@ void DrawListBuilder::CollectOutlines(DrawList& list) {
 
 void DrawListBuilder::CollectEffects(const Camera& camera, DrawList& list) {
   const vec3 eye = list.camera.position, forward = list.camera.forward;
-  auto add = [&](const auto& all, Kind kind) {
+  auto add = [&](const auto& all, EffectKind kind) {
     for (uint32_t i = 0; i < all.size(); ++i)
       if (OnLayer(*all[i], camera.cullingMask))
         sorted_.push_back({glm::dot(all[i]->transform().Position() - eye, forward), kind, i, 0});

@@ -12,7 +12,7 @@ TEST(TypeRegistryTest, NamedMethodsAreCalledByNameWithAnArgumentThatFits) {
   RegisterFixtureTypes();
   World world;
   Probe& probe = world.CreateObject("p").AddComponent<Probe>();
-  probe.label = "p";
+  probe.label = std::string("p");  // assigning the literal trips a false -Wrestrict in GCC 12
   TakeJournal();
   struct Case {
     const char* method;

@@ -67,7 +67,7 @@ TEST_F(CameraManagerTest, RemovalTakesHalfTheStackRoundedDownAndNeverItsBottom) 
   for (const Case& c : cases) {
     CameraManager& rig = world.CreateObject("Rig").AddComponent<CameraManager>();
     for (int i = 1; i <= c.entries; ++i)
-      rig.FocusSet(Target(("T" + std::to_string(i)).c_str(), {}).transform(), 100);
+      rig.FocusSet(Target(std::string("T").append(std::to_string(i)).c_str(), {}).transform(), 100);
     rig.FocusTargetRemove();
     EXPECT_EQ(rig.FocusTarget()->name(), c.followedAfter) << c.entries << " entries";
   }
