@@ -28,6 +28,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
+#include "tests/support/FrameStep.h"
 #include "tests/support/TempAssets.h"
 
 namespace testing_support {
@@ -49,7 +50,7 @@ enum class Content {
 
 struct GameSetup {
   Content content = Content::Shipped;
-  float step = 1.f / 60;
+  float step = kStep;
   engine::PrefsStore* store = nullptr;  // none: a fresh one in memory
 };
 

@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 // One fixed physics step in the first frame.
-constexpr float kStep = 0.025f;
+constexpr float kFrameStep = 0.025f;
 
 // Waits a frame, then for the frame's end; destroys its object in its Update.
 struct Player : Recorder {
@@ -71,7 +71,7 @@ TEST_F(FrameTest, EveryPhaseRunsTheSystemsInTableOrderAroundTheComponentsHooks) 
   world->CreateObject("c").AddComponent<Player>();
   EXPECT_EQ(Take(), (Lines{"c.Awake", "c.OnEnable"}));
 
-  world->Frame(kStep);
+  world->Frame(kFrameStep);
   EXPECT_EQ(Take(), Join({Phase("ReadInput"),
                           {"c.Start"},
                           Phase("FixedStep"),
@@ -115,7 +115,7 @@ TEST_F(FrameTest, ASystemReplacesTheOneInItsSlotAndGetFindsOnlyItsOwnType) {
   EXPECT_EQ(Take(), (Lines{"input.ends"}));
   EXPECT_EQ(world->Get<RecordingSystem<SystemSlot::Input>>(), nullptr)
       << "a lent system that ends leaves the table";
-  world->Frame(kStep);
+  world->Frame(kFrameStep);
   EXPECT_EQ(Take()[0], "physics.ReadInput") << "an empty slot is passed over";
 }
 

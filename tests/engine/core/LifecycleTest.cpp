@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/FrameStep.h"
 #include "tests/support/Recorder.h"
 
 using namespace engine;
@@ -9,7 +10,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+using testing_support::kStep;
 
 struct LifecycleTest : ::testing::Test {
   LifecycleTest() { Take(); }

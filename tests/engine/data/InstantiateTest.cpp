@@ -4,6 +4,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneManager.h"
 #include "tests/engine/data/DataFixtures.h"
+#include "tests/support/FrameStep.h"
 #include "tests/support/TempAssets.h"
 
 using namespace engine;
@@ -13,7 +14,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+using testing_support::kStep;
 
 struct InstantiateTest : ::testing::Test {
   InstantiateTest() {

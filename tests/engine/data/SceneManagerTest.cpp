@@ -24,6 +24,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "tests/engine/data/DataFixtures.h"
+#include "tests/support/FrameStep.h"
 #include "tests/support/TempAssets.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+using testing_support::kStep;
 
 // Equal JSON, numbers within a small tolerance (rotations come back through a quaternion).
 bool Near(const Json& a, const Json& b) {

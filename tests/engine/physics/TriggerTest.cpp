@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-constexpr float kStep = 0.02f;  // the default fixed step: one physics step per frame
+constexpr float kPhysicsStep = 0.02f;  // the default fixed step: one physics step per frame
 
 // The trigger lines the journal gathered since the last call.
 Lines Contacts() {
@@ -32,7 +32,7 @@ C& Recorded(C& collider) {
 
 struct TriggerTest : ::testing::Test {
   TriggerTest() { Contacts(); }
-  void Step() { scene.world.Frame(kStep); }
+  void Step() { scene.world.Frame(kPhysicsStep); }
   PhysicsScene scene;
 };
 
@@ -45,7 +45,7 @@ TEST_F(TriggerTest, EnterThenStayOncePerStepThenExitToBothObjectsTriggerFirst) {
   ball.transform().SetPosition({1.4f, 0, 0});
   Step();
   EXPECT_EQ(Contacts(), (Lines{"zone.OnTriggerEnter(ball)", "ball.OnTriggerEnter(zone)"}));
-  scene.world.Frame(2 * kStep);  // two physics steps in one frame: two stays
+  scene.world.Frame(2 * kPhysicsStep);  // two physics steps in one frame: two stays
   EXPECT_EQ(Contacts(), (Lines{"zone.OnTriggerStay(ball)", "ball.OnTriggerStay(zone)",
                                "zone.OnTriggerStay(ball)", "ball.OnTriggerStay(zone)"}));
 
@@ -87,15 +87,15 @@ TEST_F(TriggerTest, LeavingPhysicsReportsNoExitOnEitherSide) {
     PhysicsScene local;
     auto& zone = Recorded(local.Box("zone", {0, 0, 0}, vec3(2), true));
     auto& ball = Recorded(local.Mover("ball", {0.5f, 0, 0}));
-    local.world.Frame(kStep);
-    local.world.Frame(kStep);
+    local.world.Frame(kPhysicsStep);
+    local.world.Frame(kPhysicsStep);
     EXPECT_EQ(Contacts().size(), 4u) << "enter and stay on both sides";
 
     c.act(c.onTrigger ? static_cast<Collider&>(zone) : static_cast<Collider&>(ball));
-    local.world.Frame(kStep);  // a destroyed object still takes part until the frame ends
+    local.world.Frame(kPhysicsStep);  // a destroyed object still takes part until the frame ends
     for (const std::string& line : Contacts())
       EXPECT_EQ(line.find("Exit"), std::string::npos) << line;
-    local.world.Frame(kStep);
+    local.world.Frame(kPhysicsStep);
     EXPECT_EQ(Contacts(), Lines{});
   }
 }

@@ -4,12 +4,13 @@
 #include "engine/platform/Screen.h"
 #include "game/player/CameraManager.h"
 #include "game/player/CameraScreenFit.h"
+#include "tests/support/FrameStep.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+using testing_support::kStep;
 
 struct CameraManagerTest : ::testing::Test {
   GameObject& Target(const char* name, vec3 at) {

@@ -9,13 +9,14 @@
 #include "game/player/InputProvider.h"
 #include "game/player/PlayerTypes.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/FrameStep.h"
 #include "tests/support/TempAssets.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+using testing_support::kStep;
 
 // Notes every touch and drag it hears, e.g. "touch 1", "drag 1,0,0 0.6".
 struct Listener : Component {

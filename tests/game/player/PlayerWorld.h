@@ -10,11 +10,12 @@
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerSwimState.h"
 #include "game/player/PlayerWalkState.h"
+#include "tests/support/FrameStep.h"
 #include "tests/support/TestGame.h"
 
 namespace player_test {
 
-inline constexpr float kStep = 1.f / 60.f;
+using testing_support::kStep;
 
 struct PlayerWorld : testing_support::TestGame {
   // `scene`: a scene name under assets/scenes or a file path; `store`: none for a fresh one in
