@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/data/Reflection.h"
-#include "engine/data/Template.h"
 #include "game/catching/Catchable.h"
 #include "game/inventory/IInventoryItem.h"
 

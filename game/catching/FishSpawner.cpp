@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
 #include "game/catching/FishBehavior.h"
 #include "game/core/CurrentLevel.h"
 #include "game/core/EnumerableExtension.h"

@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
-#include "engine/data/Template.h"
 #include "game/catching/Catchable.h"
 #include "game/catching/Vector2Int.h"
 

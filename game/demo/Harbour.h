@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/Reflection.h"
-#include "engine/data/Template.h"
 
 class Harbour : public engine::Component {
  public:

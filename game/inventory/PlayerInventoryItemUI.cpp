@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/Template.h"
 #include "engine/data/TemplateInspection.h"
 
 void PlayerInventoryItemUI::Fields(engine::FieldVisitor& v) {

@@ -12,7 +12,6 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
-#include "engine/data/Template.h"
 #include "engine/ui/UIText.h"
 #include "game/inventory/InventoryItemUI.h"
 

@@ -1,5 +1,5 @@
 // Types for the tests of scene files, copies and the dump: one component with a field of every
-// kind, a data asset, and a probe that notes its lifecycle in a journal.
+// kind, a data asset, and a probe that notes its lifecycle in the shared journal (Recorder.h).
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
+#include "tests/support/Recorder.h"
 
 namespace data_test {
 
@@ -81,7 +82,7 @@ struct Everything : Component {
   }
 };
 
-inline std::vector<std::string> journal;
+using testing_support::journal;
 
 // Notes "label.Awake", "label.Start" and "label.OnDestroy".
 struct Probe : Component {
@@ -114,10 +115,6 @@ inline void RegisterFixtureTypes() {
   TypeRegistry::RegisterAsset<Note>("Note");
 }
 
-inline std::vector<std::string> TakeJournal() {
-  std::vector<std::string> taken;
-  taken.swap(journal);
-  return taken;
-}
+inline std::vector<std::string> TakeJournal() { return testing_support::Take(); }
 
 }  // namespace data_test
