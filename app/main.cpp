@@ -1,6 +1,7 @@
 // shoreline: the game's program. It loads the start scene from its file and plays it in a
 // window, or, with --headless or without a display, runs it for the asked frames or seconds at
 // a fixed step and prints what happens.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -88,7 +89,7 @@ int RunInWindow(World& world, const CommandLine& options) {
 }
 
 // Runs the start scene on the save in `store`; 0, or 1 when a scene could not be loaded, the
-// window could not be opened or a dump not written.
+// window could not be opened, a dump not written or a change not saved.
 int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsStore& store) {
   bool windowed = !options.headless && DisplayAvailable();
   if (!options.headless && !windowed) Log("shoreline: no display found; running headless");
@@ -120,7 +121,8 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
     if (!options.dumpScene.empty()) ok &= WriteJsonFile(options.dumpScene, DumpScenes(world));
   }  // the world's end destroys the scene: its OnDestroy lines come before the summary
   Log(summary);
-  store.CommitFrame();  // what the scene's OnDestroy steps wrote
+  // What the scene's OnDestroy steps wrote; quitting saved the rest, or found it cannot.
+  ok &= store.Flush();
   if (!options.dumpPrefs.empty()) ok &= WriteJsonFile(options.dumpPrefs, store.Dump());
   return ok ? 0 : 1;
 }
@@ -128,6 +130,9 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit makes a save fail like a full disk, which the store reports and retries,
+  // instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
   auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {

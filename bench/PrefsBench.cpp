@@ -1,15 +1,21 @@
 // What the preferences store costs a frame: one read (goal: 50 ns or less, no allocation), one
-// write to memory, and the end-of-frame commit of 100 writes to a real file, with the 99th
-// percentile (goal: 0.1 ms or less) and the worst of 100,000 frames (goal: under 1 ms).
+// write to memory, and a frame of 100 writes with its end-of-frame commit to a real file, with
+// the 99th percentile (goal: 20 us or less) and the worst of 100,000 frames (goal: under 1 ms),
+// on a quiet machine and on a busy one.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/prefs/PrefsStore.h"
@@ -90,44 +96,101 @@ void BM_StoreWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWrite);
 
+// Other work on the machine, for as long as it lives: threads that keep cores busy, and
+// threads that write and fsync a file of their own over and over, as a build or a download
+// would. An fsync that waits behind theirs is what stalled frames when the commit was theirs.
+class MachineLoad {
+ public:
+  MachineLoad(const std::filesystem::path& folder, int spinners, int syncers) {
+    for (int i = 0; i < spinners; ++i) {
+      threads_.emplace_back([this] {
+        for (volatile uint64_t n = 0; !stop_.load(std::memory_order_relaxed);) n = n + 1;
+      });
+    }
+    for (int i = 0; i < syncers; ++i) {
+      threads_.emplace_back([this, file = folder / ("load" + std::to_string(i))] {
+        const std::vector<char> block(1 << 20, 'x');
+        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        while (fd >= 0 && !stop_.load(std::memory_order_relaxed)) {
+          if (pwrite(fd, block.data(), block.size(), 0) < 0 || fsync(fd) != 0) break;
+        }
+        if (fd >= 0) close(fd);
+      });
+    }
+  }
+  ~MachineLoad() {
+    stop_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
+
+// The frame thread's cost of saving over 100,000 frames of 100 writes each: the writes and the
+// end-of-frame commit, on a real file. Arguments: the writer (0: its own thread, 1: inline, as
+// in the browser, where the frame does the whole transaction) and the load (0: a quiet
+// machine, 1: MachineLoad with 4 busy cores and 2 fsyncing writers). Goals for the thread
+// writer: 99th percentile at most 20 us, no frame over 1 ms, loaded or not.
 void BM_FrameCommit(benchmark::State& state) {
+  const auto writer =
+      state.range(0) == 0 ? PrefsStore::WriterMode::Thread : PrefsStore::WriterMode::Inline;
   std::string pattern = (std::filesystem::temp_directory_path() / "shoreline-bench-XXXXXX");
   if (!mkdtemp(pattern.data())) {
     state.SkipWithError("cannot make a temp folder");
     return;
   }
   const std::filesystem::path folder = pattern;
-  PrefsStore::OpenResult opened = PrefsStore::Open(folder);
+  std::optional<MachineLoad> load;
+  if (state.range(1) == 1) load.emplace(folder, 4, 2);
+  PrefsStore::OpenResult opened = PrefsStore::Open(folder / "save", writer);
   if (!opened.store) {
     state.SkipWithError(opened.error.c_str());
     return;
   }
   PrefsStore& store = *opened.store;
   const std::vector<std::string> keys = MakeKeys();
-  std::vector<double> seconds;
-  seconds.reserve(state.max_iterations);
+  std::vector<double> frames, commits;
+  frames.reserve(state.max_iterations);
+  commits.reserve(state.max_iterations);
   int frame = 0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     WriteFrame(store, keys, ++frame);
-    const auto start = std::chrono::steady_clock::now();
-    const bool saved = store.CommitFrame();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (!saved) {
-      state.SkipWithError("a commit failed");
-      break;
-    }
+    const Clock::time_point written = Clock::now();
+    store.CommitFrame();
+    const Clock::time_point end = Clock::now();
+    const std::chrono::duration<double> took = end - start, commit = end - written;
     state.SetIterationTime(took.count());
-    seconds.push_back(took.count());
+    frames.push_back(took.count());
+    commits.push_back(commit.count());
   }
+  const bool saved = store.Flush();
   opened.store.reset();
+  load.reset();
   std::filesystem::remove_all(folder);
-  if (seconds.empty()) return;
-  std::sort(seconds.begin(), seconds.end());
-  const size_t p99 = (seconds.size() * 99 + 99) / 100 - 1;
-  state.counters["p99_ms"] = seconds[p99] * 1e3;
-  state.counters["max_ms"] = seconds.back() * 1e3;
+  if (!saved) {
+    state.SkipWithError("a commit failed");
+    return;
+  }
+  const auto percentile99 = [](std::vector<double>& seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[(seconds.size() * 99 + 99) / 100 - 1];
+  };
+  state.counters["p99_us"] = percentile99(frames) * 1e6;
+  state.counters["max_ms"] = frames.back() * 1e3;
+  state.counters["over_1ms"] = static_cast<double>(
+      frames.end() - std::upper_bound(frames.begin(), frames.end(), 1e-3));
+  state.counters["commit_p99_us"] = percentile99(commits) * 1e6;
 }
-BENCHMARK(BM_FrameCommit)->Iterations(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameCommit)
+    ->ArgNames({"inline", "loaded"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -21,7 +21,15 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 }
 
 FolderLock FolderLock::Take(const std::filesystem::path& file, int& error) {
-  FolderLock lock(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    // A folder we may not write still locks through the lock file it holds: flock does not
+    // need write access.
+    const int denied = errno;
+    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) errno = denied;
+  }
+  FolderLock lock(fd);
   error = 0;
   if (!lock || flock(lock.fd_, LOCK_EX | LOCK_NB) != 0) {
     error = errno;

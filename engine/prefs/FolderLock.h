@@ -14,8 +14,9 @@ class FolderLock {
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;
 
-  // Takes the lock on `file` (created when missing) without waiting. On failure the handle is
-  // empty and `error` holds the errno: EWOULDBLOCK when someone else holds the lock.
+  // Takes the lock on `file` (created when missing) without waiting; in a folder we may not
+  // write, an existing lock file serves as well. On failure the handle is empty and `error`
+  // holds the errno: EWOULDBLOCK when someone else holds the lock.
   static FolderLock Take(const std::filesystem::path& file, int& error);
 
   explicit operator bool() const { return fd_ >= 0; }

@@ -46,6 +46,11 @@ const PrefValue* Prefs::Get(std::string_view key) {
   return store ? store->Get(key) : nullptr;
 }
 
+std::string_view Prefs::SaveError() {
+  const PrefsStore* store = Store();
+  return store ? store->SaveError() : std::string_view();
+}
+
 void Prefs::SetInt(std::string_view key, int value) {
   if (PrefsStore* store = WriteTarget()) store->SetInt(key, value);
 }

@@ -25,6 +25,10 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void CopyKey(std::string_view from, std::string_view to);
+
+  // Why saving fails, in a few words for the player; empty while it works (or with no store).
+  // Valid until the frame ends.
+  static std::string_view SaveError();
 };
 
 }  // namespace engine

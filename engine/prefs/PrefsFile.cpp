@@ -1,16 +1,16 @@
 #include "engine/prefs/PrefsFile.h"
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <chrono>
 #include <climits>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBatch.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -19,76 +19,147 @@ namespace {
 constexpr const char* kFileName = "prefs.sqlite";
 constexpr const char* kLockName = "prefs.lock";
 constexpr const char* kSchemaVersion = "1";
-constexpr const char* kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+// As SQLite keeps it in sqlite_master, letter for letter.
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 // About 4 MB of log at the default page size; a frame of settings changes adds a page or two.
 constexpr int kCheckpointPages = 1000;
 
-// Why a file could not be used. A damaged file is moved aside and replaced; any other failure
-// (a full disk, an I/O error) fails the open and leaves the file alone, since it may be fine.
+// What stopped the system call under a read or write, in a few words a player understands.
+std::string SystemWhy(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EFBIG:
+      return "the save file may grow no larger";
+    case EROFS:
+      return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    default:
+      return std::error_code(error, std::generic_category()).message();
+  }
+}
+
+// The same for a failed SQLite call; `db` may be null.
+std::string Why(sqlite3* db, int rc) {
+  const int code = rc & 0xff;
+  if (code == SQLITE_FULL) return "the disk is full";
+  const int system = db ? sqlite3_system_errno(db) : 0;
+  if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && system != 0) return SystemWhy(system);
+  return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+// Why a file the system opened for reading only may not be written: the file's or the folder's
+// permission, or a read-only disk.
+std::string WriteDenied(const fs::path& file) {
+  for (const fs::path& path : {file, file.parent_path()}) {
+    if (access(path.c_str(), W_OK) != 0) return SystemWhy(errno);
+  }
+  return "the save file cannot be written";
+}
+
+// Why a file could not be used. A damaged file (not a database, someone else's format or
+// layout) is moved aside and replaced. Any other failure (the folder may not be written, the
+// disk is full, an I/O error) leaves the file alone, since it may well be fine.
 struct Problem {
   enum Kind { kNone, kDamaged, kFailed } kind = kNone;
   std::string reason;
   explicit operator bool() const { return kind != kNone; }
 };
 
-Problem FromCode(int rc, std::string reason) {
+// A failure while checking a file. Our SQL is fixed, so a plain error here ("unsupported file
+// format") is about what the file holds.
+Problem FromCode(SqliteDb& db, int rc) {
   switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_READONLY:
-      return {Problem::kDamaged, std::move(reason)};
+    case SQLITE_ERROR:
+      return {Problem::kDamaged, db.Error()};
     default:
-      return {Problem::kFailed, std::move(reason)};
+      return {Problem::kFailed, Why(db.get(), rc)};
   }
 }
 
 // Runs a query and keeps the first column of its first row (empty when there are no rows).
-Problem Query(SqliteDb& db, const char* sql, std::string& first) {
+Problem Query(SqliteDb& db, const std::string& sql, std::string& first) {
   SqliteStatement query;
   int rc = db.Prepare(sql, query);
   if (rc == SQLITE_OK) rc = query.Step();
   first = rc == SQLITE_ROW ? query.ColumnText(0) : "";
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) return {};
-  return FromCode(rc, db.Error());
+  return FromCode(db, rc);
 }
 
-// Only reads: a file we end up refusing must leave here exactly as it came.
+// Only reads. A file with anything but our one table, as we made it, is someone else's: a
+// view in its place, other columns, a trigger.
 Problem CheckSchema(SqliteDb& db, bool& empty) {
-  std::string version, tables;
+  std::string version, objects, foreign;
   if (Problem p = Query(db, "PRAGMA user_version", version)) return p;
-  if (Problem p = Query(db, "SELECT count(*) FROM sqlite_master", tables)) return p;
-  empty = version == "0" && tables == "0";
+  if (Problem p = Query(db, "SELECT count(*) FROM sqlite_master", objects)) return p;
+  empty = version == "0" && objects == "0";
   if (empty) return {};
   if (version != kSchemaVersion) return {Problem::kDamaged, "unknown layout version " + version};
-  SqliteStatement probe;
-  const int rc = db.Prepare(kSelectAll, probe);
-  if (rc == SQLITE_ERROR) return {Problem::kDamaged, db.Error()};  // no such table or column
-  return rc == SQLITE_OK ? Problem{} : FromCode(rc, db.Error());
+  const std::string others = std::string("SELECT count(*) FROM sqlite_master WHERE type <> 'table'") +
+                             " OR name <> 'prefs' OR sql IS NOT '" + kTableSql + "'";
+  if (Problem p = Query(db, others, foreign)) return p;
+  if (objects != "1" || foreign != "0") return {Problem::kDamaged, "a layout of another program"};
+  return {};
 }
 
-Problem Connect(const fs::path& path, SqliteDb& db) {
-  if (int rc = db.Open(path); rc != SQLITE_OK) return FromCode(rc, db.Error());
-  // Closing must not checkpoint into, nor delete the -wal of, a file that fails the checks below:
-  // it leaves exactly as it came. At quit Checkpoint() has emptied the log anyway.
+// A step that sets up a file which passed its checks: its failure is never damage.
+Problem SetUp(SqliteDb& db, const std::string& sql) {
+  const int rc = db.Exec(sql.c_str());
+  return rc == SQLITE_OK ? Problem{} : Problem{Problem::kFailed, Why(db.get(), rc)};
+}
+
+// Opens `path` and checks that it is a healthy prefs file, touching nothing in it: a file we
+// end up refusing must leave exactly as it came. For writing, a file that passed is then set
+// up for the game's writes (a new one gets its table), unless the system lets us only read it.
+Problem Connect(const fs::path& path, SqliteDb& db, SqliteDb::Access access, bool& empty) {
+  if (const int rc = db.Open(path, access); rc != SQLITE_OK) {
+    return {Problem::kFailed, Why(db.get(), rc)};
+  }
+  // Closing must not checkpoint into, nor delete the -wal of, a file that fails the checks.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::string answer;
   if (Problem p = Query(db, "PRAGMA quick_check", answer)) return p;
   if (answer != "ok") return {Problem::kDamaged, "integrity check: " + answer};
-  bool empty = false;
   if (Problem p = CheckSchema(db, empty)) return p;
-  if (Problem p = Query(db, "PRAGMA journal_mode=WAL", answer)) return p;
+  if (access != SqliteDb::Access::Write || db.ReadOnly()) return {};
+
+  if (Problem p = SetUp(db, "PRAGMA journal_mode=WAL")) return p;
+  if (Problem p = Query(db, "PRAGMA journal_mode", answer)) return p;
   if (answer != "wal") return {Problem::kFailed, "no write-ahead log here (mode " + answer + ")"};
-  if (int rc = db.Exec("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) {
-    return FromCode(rc, db.Error());
+  if (Problem p = SetUp(db, "PRAGMA synchronous=NORMAL")) return p;
+  if (empty) {
+    const std::string create =
+        std::string("BEGIN;") + kTableSql + ";PRAGMA user_version = " + kSchemaVersion + ";COMMIT;";
+    if (Problem p = SetUp(db, create)) return p;
+    empty = false;
   }
-  if (empty && db.Exec(kCreateSchema) != SQLITE_OK) return {Problem::kFailed, db.Error()};
+  // Checked and ours: closing may fold the log in and remove it, as SQLite does by default.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {};
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// Reading needs the file's -shm, which a read-only folder cannot make; without one, a file with
+// no log can still be read as it stands (a log would hold changes the file lacks).
+Problem ConnectForReading(const fs::path& path, SqliteDb& db, bool& empty) {
+  Problem problem = Connect(path, db, SqliteDb::Access::Read, empty);
+  if (problem.kind == Problem::kFailed && Exists(path) && !Exists(path.string() + "-wal")) {
+    db = {};
+    problem = Connect(path, db, SqliteDb::Access::Immutable, empty);
+  }
+  return problem;
 }
 
 std::string Timestamp() {
@@ -98,11 +169,6 @@ std::string Timestamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
   return text;
-}
-
-bool Exists(const fs::path& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
 // Moves a damaged file with its -wal and -shm beside it under a name nobody uses yet, so SQLite
@@ -152,28 +218,15 @@ int Bind(SqliteStatement& statement, int index, const PrefValue& value) {
   return statement.BindText(index, std::get<std::string>(value));
 }
 
-// The background checkpoint can hold a lock on the log for a moment. SQLite's own timeout would
-// sleep a whole millisecond at once; yielding waits just long enough. The bound is time, not a
-// count of yields: on a busy machine yields come back at once while the checkpointer waits for
-// a core, and a frame's commit would give up (to be tried again next frame) for nothing.
-int RetryBriefly(void*, int attempts) {
-  using Clock = std::chrono::steady_clock;
-  constexpr auto kPatience = std::chrono::milliseconds(2);
-  thread_local Clock::time_point since;
-  if (attempts == 0) since = Clock::now();
-  if (Clock::now() - since >= kPatience) return 0;
-  std::this_thread::yield();
-  return 1;
-}
-
 std::string PutSql(int rows) {
   std::string sql = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)";
   for (int i = 1; i < rows; ++i) sql += ", (?, ?)";
   return sql;
 }
 
-int OnWalCommit(void* checkpointer, sqlite3*, const char*, int pages) {
-  if (pages >= kCheckpointPages) static_cast<WalCheckpointer*>(checkpointer)->Request();
+// Takes the place of SQLite's automatic checkpoint, which would run inside the commit.
+int OnLogCommit(void* pages, sqlite3*, const char*, int count) {
+  *static_cast<int*>(pages) = count;
   return SQLITE_OK;
 }
 
@@ -187,20 +240,18 @@ PrefsFile::OpenResult PrefsFile::Open(const fs::path& folder) {
   if (ec) {
     return Fail("PREFS: cannot create the save folder " + folder.string() + ": " + ec.message());
   }
-  int error = 0;
-  FolderLock lock = FolderLock::Take(folder / kLockName, error);
-  if (error == EWOULDBLOCK) {
+  int lockError = 0;
+  FolderLock lock = FolderLock::Take(folder / kLockName, lockError);
+  if (lockError == EWOULDBLOCK) {
     return Fail("PREFS: the save folder " + folder.string() +
                 " is in use by another running copy of the game");
-  }
-  if (!lock) {
-    return Fail("PREFS: cannot write to the save folder " + folder.string() + ": " +
-                std::strerror(error));
   }
 
   const fs::path path = folder / kFileName;
   SqliteDb db;
-  Problem problem = Connect(path, db);
+  bool empty = false;
+  Problem problem = lock ? Connect(path, db, SqliteDb::Access::Write, empty)
+                         : Problem{Problem::kFailed, SystemWhy(lockError)};
   if (problem.kind == Problem::kDamaged) {
     db = {};  // closed before its files move
     std::string why;
@@ -211,19 +262,39 @@ PrefsFile::OpenResult PrefsFile::Open(const fs::path& folder) {
     }
     Log("PREFS: " + path.string() + " cannot be read (" + problem.reason + "); moved it to " +
         aside->string() + " and starting with empty preferences");
-    problem = Connect(path, db);
+    problem = Connect(path, db, SqliteDb::Access::Write, empty);
+    if (problem) return Fail("PREFS: cannot open " + path.string() + ": " + problem.reason);
   }
-  if (problem) return Fail("PREFS: cannot open " + path.string() + ": " + problem.reason);
 
-  std::unique_ptr<PrefsFile> file(new PrefsFile(path, std::move(lock), std::move(db)));
-  if (std::string why = file->Prepare(); !why.empty()) {
-    return Fail("PREFS: cannot open " + path.string() + ": " + why);
+  // A healthy save we may not write is still the player's: read it, and save when we can.
+  std::string readOnly;
+  if (problem || db.ReadOnly()) {
+    readOnly = problem ? problem.reason : WriteDenied(path);
+    db = {};
+    const Problem read = ConnectForReading(path, db, empty);
+    if (read.kind == Problem::kDamaged) {
+      return Fail("PREFS: " + path.string() + " cannot be read (" + read.reason +
+                  ") nor moved aside: " + readOnly);
+    }
+    if (read) return Fail("PREFS: cannot open " + path.string() + ": " + readOnly);
+    if (empty) db = {};  // nothing in it to read
+  }
+
+  std::unique_ptr<PrefsFile> file(new PrefsFile(path, std::move(lock), std::move(db), readOnly));
+  if (readOnly.empty()) {
+    if (std::string why = file->Prepare(); !why.empty()) {
+      return Fail("PREFS: cannot open " + path.string() + ": " + why);
+    }
   }
   return {std::move(file), {}};
 }
 
-PrefsFile::PrefsFile(fs::path path, FolderLock lock, SqliteDb db)
-    : path_(std::move(path)), lock_(std::move(lock)), db_(std::move(db)) {}
+PrefsFile::PrefsFile(fs::path path, FolderLock lock, SqliteDb db, std::string readOnly)
+    : path_(std::move(path)),
+      lock_(std::move(lock)),
+      db_(std::move(db)),
+      readOnlyReason_(std::move(readOnly)),
+      writable_(readOnlyReason_.empty()) {}
 
 std::string PrefsFile::Prepare() {
   const std::pair<SqliteStatement*, std::string> statements[] = {
@@ -239,16 +310,36 @@ std::string PrefsFile::Prepare() {
   for (int i = 0; i < kPutSizes; ++i) {
     if (db_.Prepare(PutSql(1 << i), putRows_[i]) != SQLITE_OK) return db_.Error();
   }
-  std::string error;
-  checkpointer_ = WalCheckpointer::Start(path_, error);
-  if (!checkpointer_) return error;
-  // Takes the place of SQLite's automatic checkpoint, which would run inside a frame's commit.
-  sqlite3_wal_hook(db_.get(), &OnWalCommit, checkpointer_.get());
-  sqlite3_busy_handler(db_.get(), &RetryBriefly, nullptr);
+  sqlite3_wal_hook(db_.get(), &OnLogCommit, &logPages_);
   return {};
 }
 
+bool PrefsFile::OpenForWriting(std::string& error) {
+  if (!lock_) {
+    int lockError = 0;
+    lock_ = FolderLock::Take(path_.parent_path() / kLockName, lockError);
+    if (!lock_) {
+      error = lockError == EWOULDBLOCK ? "another running copy of the game has the save folder"
+                                       : SystemWhy(lockError);
+      return false;
+    }
+  }
+  SqliteDb db;
+  bool empty = false;
+  Problem problem = Connect(path_, db, SqliteDb::Access::Write, empty);
+  if (!problem && db.ReadOnly()) problem = {Problem::kFailed, WriteDenied(path_)};
+  if (problem) {
+    error = problem.reason;
+    return false;
+  }
+  db_ = std::move(db);
+  if (error = Prepare(); !error.empty()) return false;
+  writable_ = true;
+  return true;
+}
+
 void PrefsFile::Load(const std::function<void(std::string_view key, PrefValue value)>& visit) {
+  if (!db_) return;
   SqliteStatement rows;
   int rc = db_.Prepare(kSelectAll, rows);
   if (rc == SQLITE_OK) rc = rows.Step();
@@ -262,53 +353,53 @@ void PrefsFile::Load(const std::function<void(std::string_view key, PrefValue va
     }
   }
   if (rc != SQLITE_DONE) Log("PREFS: could not read all of " + path_.string() + ": " + db_.Error());
+  rows = {};
+  if (!writable_) db_ = {};  // read; writing opens a connection of its own
 }
 
-void PrefsFile::Begin() { Run(begin_); }
+bool PrefsFile::Write(const PrefsBatch& batch, std::string& error) {
+  if (!writable_ && !OpenForWriting(error)) return false;
+  Run(begin_);
+  if (batch.wipe) Run(eraseAll_);
+  for (const PrefsChange& change : batch.changes()) {
+    if (change.erase) {
+      WritePuts();
+      Run(erase_, erase_.BindText(1, change.key));
+    } else {
+      Put(change.key, change.value);
+    }
+  }
+  WritePuts();
+  Run(commit_);
+  if (failure_.empty()) return true;
+  rollback_.Run();  // fails harmlessly when BEGIN itself failed
+  error = std::move(failure_);
+  failure_.clear();
+  return false;
+}
+
+bool PrefsFile::LogIsLong() const { return writable_ && logPages_ >= kCheckpointPages; }
+
+void PrefsFile::Checkpoint(std::string& error) {
+  if (!writable_) return;
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    logPages_ = 0;
+  } else {
+    error = Why(db_.get(), rc);
+  }
+}
 
 void PrefsFile::Put(std::string_view key, const PrefValue& value) {
   rows_[rowCount_++] = {key, &value};
   if (rowCount_ == kMaxRows) WritePuts();
 }
 
-void PrefsFile::Erase(std::string_view key) {
-  WritePuts();
-  Run(erase_, erase_.BindText(1, key));
-}
-
-void PrefsFile::EraseAll() {
-  WritePuts();
-  Run(eraseAll_);
-}
-
-bool PrefsFile::Commit() {
-  WritePuts();
-  Run(commit_);
-  if (error_.empty()) {
-    if (failing_) Log("PREFS: saving to " + path_.string() + " works again");
-    failing_ = false;
-    return true;
-  }
-  rollback_.Run();  // fails harmlessly when BEGIN itself failed
-  if (!failing_) {
-    Log("PREFS: could not save to " + path_.string() + " (" + error_ +
-        "); the changes stay in memory and are tried again next frame");
-  }
-  failing_ = true;
-  error_.clear();
-  return false;
-}
-
-void PrefsFile::Checkpoint() {
-  if (int rc = checkpointer_->CheckpointNow(); rc != SQLITE_OK) {
-    Log("PREFS: checkpoint of " + path_.string() + " did not finish: " + sqlite3_errstr(rc));
-  }
-}
-
 // The waiting rows, one statement per binary digit of their count: 13 rows go as 8 + 4 + 1.
 void PrefsFile::WritePuts() {
   const Row* next = rows_;
-  for (int size = kPutSizes - 1; size >= 0; --size) {
+  for (int size = kPutSizes - 1; size >= 0 && failure_.empty(); --size) {
     const int count = 1 << size;
     if (!(rowCount_ & count)) continue;
     SqliteStatement& statement = putRows_[size];
@@ -324,12 +415,14 @@ void PrefsFile::WritePuts() {
 }
 
 void PrefsFile::Run(SqliteStatement& statement, int bound) {
-  if (!error_.empty()) return;
+  if (!failure_.empty()) return;
   if (bound != SQLITE_OK) {
-    error_ = sqlite3_errstr(bound);
+    failure_ = Why(nullptr, bound);
     return;
   }
-  if (statement.Run() != SQLITE_OK) error_ = db_.Error();
+  if (const int rc = statement.Run(); rc != SQLITE_OK) {
+    failure_ = Why(db_.get(), rc);
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 // The preferences on disk: <folder>/prefs.sqlite, one SQLite table in WAL mode, kept by one
-// running copy of the game at a time (see FolderLock). Opening moves an unreadable file aside
-// and starts a new one rather than failing. Each frame's changes go in as one transaction.
+// running copy of the game at a time (see FolderLock). A damaged file (not a database, a
+// format or layout of someone else's) is moved aside and a new one started. A healthy file the
+// game may not write (a read-only file, folder or disk) is opened for reading: its values load,
+// and every write tries to open it for writing again until that works.
+//
+// Open and Load run on the frame thread before the writer starts; Write and Checkpoint then run
+// on the writer only.
 #pragma once
 
 #include <filesystem>
@@ -12,9 +17,10 @@
 #include "engine/prefs/FolderLock.h"
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/SqliteDb.h"
-#include "engine/prefs/WalCheckpointer.h"
 
 namespace engine {
+
+class PrefsBatch;
 
 class PrefsFile {
  public:
@@ -27,26 +33,26 @@ class PrefsFile {
   PrefsFile& operator=(const PrefsFile&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  // Why the file cannot be written, when it was opened for reading only; else empty.
+  const std::string& readOnlyReason() const { return readOnlyReason_; }
 
   // Hands over every stored value. A row we could not have written (a blob, an int too large)
   // is logged and skipped, and stays in the file untouched.
   void Load(const std::function<void(std::string_view key, PrefValue value)>& visit);
 
-  // One frame's transaction: Begin, any Put/Erase/EraseAll, then Commit. After a failed step the
-  // rest do nothing and Commit rolls back, logs (once until saving works again) and returns false.
-  // Put keeps pointers to the key and value it is given, not copies, until Commit.
-  void Begin();
-  void Put(std::string_view key, const PrefValue& value);
-  void Erase(std::string_view key);
-  void EraseAll();
-  bool Commit();
-
-  // Folds the write-ahead log into the file and empties it.
-  void Checkpoint();
+  // Writes the batch as one transaction. On failure nothing of it is saved and `error` says
+  // why in a few words (for the player: "the disk is full").
+  bool Write(const PrefsBatch& batch, std::string& error);
+  // Whether the log has grown enough to fold it in.
+  bool LogIsLong() const;
+  // Folds the write-ahead log into the file and empties it; `error` says why not.
+  void Checkpoint(std::string& error);
 
  private:
-  PrefsFile(std::filesystem::path path, FolderLock lock, SqliteDb db);
+  PrefsFile(std::filesystem::path path, FolderLock lock, SqliteDb db, std::string readOnly);
   std::string Prepare();
+  bool OpenForWriting(std::string& error);
+  void Put(std::string_view key, const PrefValue& value);
   void WritePuts();
   void Run(SqliteStatement& statement, int bound = SQLITE_OK);
 
@@ -60,15 +66,16 @@ class PrefsFile {
   };
 
   std::filesystem::path path_;
-  FolderLock lock_;  // released last, after the file is closed
-  std::unique_ptr<WalCheckpointer> checkpointer_;
-  SqliteDb db_;
+  FolderLock lock_;  // released last, after the file is closed; none while the folder refuses it
+  SqliteDb db_;      // for reading only while readOnlyReason_ is set
   SqliteStatement begin_, commit_, rollback_, erase_, eraseAll_;
   SqliteStatement putRows_[kPutSizes];
   Row rows_[kMaxRows];
   int rowCount_ = 0;
-  std::string error_;     // the first failure in the running transaction
-  bool failing_ = false;  // the last commit failed and was logged
+  int logPages_ = 0;      // in the write-ahead log after the last commit
+  std::string failure_;  // why the running transaction failed, from its first failed step
+  std::string readOnlyReason_;
+  bool writable_;  // the writer's to read and change once it has started
 };
 
 }  // namespace engine

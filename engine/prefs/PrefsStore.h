@@ -4,24 +4,30 @@
 //
 // Reads and writes touch memory only; reads are one hash lookup and never allocate. Writes are
 // remembered as pending, and CommitFrame(), which the world calls as the last step of every
-// frame and at app pause and quit (and the app once more when the world has ended), writes the
-// frame's changes to <folder>/prefs.sqlite as ONE SQLite transaction through statements
-// prepared once. A process killed at any moment so keeps
-// every finished frame and never part of one; changes not committed yet are simply not saved.
+// frame, hands the frame's changes to the writer (PrefsWriter): the frame thread only copies
+// them, and the writer's thread writes them to <folder>/prefs.sqlite as ONE SQLite transaction
+// and runs the checkpoints. While the writer is still busy with earlier frames, a frame's
+// changes wait and go with the next frame's, in one transaction. So a process killed at any
+// moment keeps every frame the writer finished and never part of one; pause and quit wait for
+// the writer. Where there are no threads (the browser) the same store writes inline.
 //
 // Durability: the file is in WAL mode with synchronous=NORMAL. A commit is safe against the game
 // crashing or being killed, which is what we promise; a power cut may lose the last frames but
-// never corrupts the file. SQLite's automatic checkpoint is off, so no frame ever stalls on one:
-// once the log passes about 4 MB a background thread with its own connection runs a PASSIVE
-// checkpoint, and Checkpoint(), called at app pause and quit, folds the log in and empties it.
-// The one fsync left on the frame thread is SQLite's sync of the log header when the first
-// commit after a checkpoint starts the log over: once per 4 MB written.
+// never corrupts the file. Once the log passes about 4 MB the writer folds it into the file and
+// empties it, so the log stays that small however much is saved.
+//
+// A save that fails (a full disk, a file or folder the game may not write) loses nothing: the
+// changes stay pending and go again with every frame until they are saved. SaveError() says why
+// meanwhile, so the game can tell the player; Dump() marks the values not on disk.
 //
 // One running copy of the game owns a save folder (a flock on <folder>/prefs.lock); a second copy,
-// or a second store in the same process, is refused. A file that cannot be read is moved aside to
-// prefs.sqlite.corrupt-<date>-<time> and the store starts empty; nothing is deleted.
+// or a second store in the same process, is refused. A file that is damaged (not a database, a
+// format or layout of someone else's) is moved aside to prefs.sqlite.corrupt-<date>-<time> and
+// the store starts empty; nothing is deleted. A healthy file the game may not write is read,
+// never moved aside.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,10 +35,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/WorldSystem.h"
 #include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsWriter.h"
 
 namespace engine {
 
@@ -41,6 +48,12 @@ class PrefsFile;
 class PrefsStore final : public WorldSystem {
  public:
   static constexpr SystemSlot kSlot = SystemSlot::Store;
+  using WriterMode = PrefsWriter::Mode;
+#ifdef __EMSCRIPTEN__
+  static constexpr WriterMode kDefaultWriter = WriterMode::Inline;
+#else
+  static constexpr WriterMode kDefaultWriter = WriterMode::Thread;
+#endif
 
   struct OpenResult {
     std::unique_ptr<PrefsStore> store;  // null on failure
@@ -50,10 +63,11 @@ class PrefsStore final : public WorldSystem {
   // A store without a file, for tests: CommitFrame() just forgets the pending changes.
   static std::unique_ptr<PrefsStore> InMemory();
   // Opens <folder>/prefs.sqlite, creating the folder and the file when missing.
-  static OpenResult Open(const std::filesystem::path& folder);
+  static OpenResult Open(const std::filesystem::path& folder, WriterMode writer = kDefaultWriter);
   // $XDG_DATA_HOME/shoreline, else $HOME/.local/share/shoreline.
   static std::filesystem::path DefaultFolder();
 
+  // Waits for the writer; changes still pending are lost, and the log says so.
   ~PrefsStore() override;
 
   // A missing key, or one holding another kind of value, gives `def`.
@@ -75,19 +89,31 @@ class PrefsStore final : public WorldSystem {
   // Writes what `from` holds, of its kind, under `to` too; nothing when `from` is absent.
   void CopyKey(std::string_view from, std::string_view to);
 
-  // Writes this frame's changes as one transaction. On failure (a full disk) the changes stay
-  // pending and go with the next frame's; returns whether they were saved.
-  bool CommitFrame();
-  // Folds the write-ahead log into the file; for app pause and quit.
-  void Checkpoint();
+  // Ends a frame: its changes go to the writer, or wait for the next frame while the writer is
+  // busy. Never waits.
+  void CommitFrame();
+  // Waits until every change made so far has been tried; whether all of them are on disk.
+  bool Flush();
+  // Flush(), then folds the write-ahead log into the file and empties it; for pause and quit.
+  bool Checkpoint();
+
+  // Why the last try to save failed, in a few words for the player ("the disk is full"); empty
+  // while saving works, and always for an in-memory store. Valid until the next frame ends.
+  std::string_view SaveError() const { return saveError_; }
+  // How many frames (CommitFrame calls) are on disk: each one with all before it.
+  uint64_t SavedFrames() const;
+  // Keys whose value in memory the file does not hold yet (changed or deleted).
+  size_t UnsavedCount() const;
 
   // The world's last step of every frame: CommitFrame().
   void EndFrame() override;
-  // A commit, then (when pausing or quitting) a checkpoint: the app may not come back.
+  // Pausing or quitting waits for everything to be saved and the log folded in: the app may
+  // not come back.
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
-  // Every value, key to value, for --dump-prefs.
+  // Every value, key to value, for --dump-prefs. A value the file does not hold yet shows as
+  // {"notSaved": value}, a deletion not saved yet as {"notSaved": null}.
   nlohmann::json Dump() const;
 
  private:
@@ -95,21 +121,38 @@ class PrefsStore final : public WorldSystem {
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
-  template <typename T>
-  using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
-  using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+  // A key's value, or its deletion until that is saved.
+  struct Entry {
+    PrefValue value;
+    bool present = true;  // false: deleted
+    bool pending = false;  // changed since it last went to the writer
+    bool handed = false;   // in the batch the writer has, not known to be saved yet
+  };
+  using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+  using Node = Entries::value_type;
 
-  explicit PrefsStore(std::unique_ptr<PrefsFile> file);
-  template <typename T>
-  const T* Find(std::string_view key) const;
-  void Set(std::string_view key, PrefValue value);
-  void MarkPending(std::string_view key);
-  bool WritePending();
+  PrefsStore(std::unique_ptr<PrefsFile> file, WriterMode writer);
+  template <typename T, typename V>
+  void Set(std::string_view key, const V& value);
+  void MarkPending(Node& node);
+  bool Unsaved(const Entry& entry) const { return entry.pending || entry.handed; }
+  // Hands the pending changes over when the writer is idle, after taking in what it did.
+  void Hand(bool checkpoint);
+  void TakeOutcome();
+  bool Settle(bool checkpoint);
+  void ForgetPending();
 
-  std::unique_ptr<PrefsFile> file_;  // null for an in-memory store
-  KeyMap<PrefValue> values_;
-  KeySet pending_;     // keys changed since the last commit; each one's last value is in values_
-  bool wipe_ = false;  // DeleteAll() since the last commit
+  // Pointers into entries_ stay valid until their entry is erased (rehashing moves no node).
+  Entries entries_;
+  std::vector<Node*> pending_;  // the entries marked pending, in no order
+  std::vector<Node*> handed_;   // the entries marked handed
+  bool wipe_ = false;           // DeleteAll() since the last handing over
+  bool awaiting_ = false;       // a batch is with the writer, or its outcome not yet taken
+  uint64_t frames_ = 0;         // CommitFrame calls so far
+  std::string saveError_;
+  std::string checkpointError_;
+  std::unique_ptr<PrefsFile> file_;      // null for an in-memory store
+  std::unique_ptr<PrefsWriter> writer_;  // after file_, which it writes, so it ends first
 };
 
 }  // namespace engine

@@ -15,14 +15,23 @@ namespace engine {
 
 class SqliteDb {
  public:
+  enum class Access {
+    Write,      // reading and writing, creating the file when missing; read-only when the
+                // system will not let us write it
+    Read,       // reading only
+    Immutable,  // reading a file nobody changes while we read it, without its -shm
+  };
+
   SqliteDb() = default;
 
-  // Opens `path` for reading and writing, creating it when missing. On failure the handle may
-  // still be set, so Error() can say why; either way the result code is returned.
-  int Open(const std::filesystem::path& path);
+  // Opens `path`. On failure the handle may still be set, so Error() can say why; either way
+  // the result code is returned.
+  int Open(const std::filesystem::path& path, Access access = Access::Write);
 
   explicit operator bool() const { return db_ != nullptr; }
   sqlite3* get() const { return db_.get(); }
+  // Whether writes would be refused, whatever was asked for at the opening.
+  bool ReadOnly() const;
 
   // Runs SQL that returns no rows we need.
   int Exec(const char* sql);

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -53,13 +53,24 @@ void ExecRaw(const fs::path& file, const char* sql) {
   ASSERT_EQ(db.Exec(sql), SQLITE_OK) << db.Error();
 }
 
-TEST(PrefsFile, UncommittedWritesOfAnAbandonedStoreAreNotSaved) {
+// Both writers keep the same promise: the thread of its own, and the inline one of the browser.
+class WriterModes : public ::testing::TestWithParam<PrefsStore::WriterMode> {};
+
+INSTANTIATE_TEST_SUITE_P(Prefs, WriterModes,
+                         ::testing::Values(PrefsStore::WriterMode::Thread,
+                                           PrefsStore::WriterMode::Inline),
+                         [](const auto& info) {
+                           return info.param == PrefsStore::WriterMode::Thread ? "Thread"
+                                                                               : "Inline";
+                         });
+
+TEST_P(WriterModes, UncommittedWritesOfAnAbandonedStoreAreNotSaved) {
   TempFolder folder;
   const pid_t child = Fork([&] {
-    std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.path()).store;
+    std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.path(), GetParam()).store;
     if (!store) return 2;
     store->SetInt("a", 1);
-    if (!store->CommitFrame()) return 3;
+    if (!store->Flush()) return 3;
     store->SetInt("a", 2);
     store->SetInt("c", 3);
     store.release();  // the game dies here: no destructor, no commit
@@ -74,16 +85,17 @@ TEST(PrefsFile, UncommittedWritesOfAnAbandonedStoreAreNotSaved) {
   EXPECT_FALSE(store->HasKey("c"));
 }
 
-TEST(PrefsFile, KilledMidFrameKeepsTheFinishedFrameOnly) {
+TEST_P(WriterModes, KilledMidFrameKeepsTheFramesTheWriterFinished) {
   TempFolder folder;
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = Fork([&] {
-    std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.path()).store;
+    std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.path(), GetParam()).store;
     if (!store) return 2;
     store->SetInt("a", 1);
     store->SetInt("b", 1);
-    if (!store->CommitFrame()) return 3;
+    store->CommitFrame();
+    while (store->SavedFrames() < 1) std::this_thread::yield();
     store->SetInt("a", 2);  // frame 2 is under way when the kill comes
     const char byte = 'r';
     if (write(ready[1], &byte, 1) != 1) return 4;
@@ -103,39 +115,44 @@ TEST(PrefsFile, KilledMidFrameKeepsTheFinishedFrameOnly) {
   EXPECT_EQ(store->GetInt("b"), 1);
 }
 
-// Kills a child that commits frame after frame, at whatever point it has reached: every key of
-// a frame carries that frame's number, so a frame saved in part shows as keys that differ.
-TEST(PrefsFile, KilledWhileCommittingNeverKeepsPartOfAFrame) {
+// Kills a child that ends frame after frame as fast as it can, at whatever point its writer has
+// reached: every key of a frame carries that frame's number, so a frame saved in part shows as
+// keys that differ, and one the writer reported saved but missing shows as a smaller number.
+TEST_P(WriterModes, KilledWhileSavingNeverKeepsPartOfAFrame) {
   constexpr int kKeys = 50;
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempFolder folder;
-    int done[2];
-    ASSERT_EQ(pipe(done), 0);
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
     const pid_t child = Fork([&] {
-      std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.path()).store;
+      std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.path(), GetParam()).store;
       if (!store) return 2;
+      uint64_t reported = 0;
       for (int frame = 1;; ++frame) {
         for (int k = 0; k < kKeys; ++k) store->SetInt("key" + std::to_string(k), frame);
-        if (!store->CommitFrame()) return 3;
-        if (write(done[1], &frame, sizeof frame) != sizeof frame) return 4;
+        store->CommitFrame();
+        if (!store->SaveError().empty()) return 3;
+        if (const uint64_t done = store->SavedFrames(); done != reported) {
+          reported = done;
+          if (write(saved[1], &reported, sizeof reported) != sizeof reported) return 4;
+        }
       }
     });
-    close(done[1]);
-    int finished = 0;
-    for (int frame; finished < 5 + 10 * round;) {
-      ASSERT_EQ(read(done[0], &frame, sizeof frame), ssize_t{sizeof frame});
-      finished = frame;
+    close(saved[1]);
+    uint64_t finished = 0;
+    while (finished < 5u + 10u * round) {
+      ASSERT_EQ(read(saved[0], &finished, sizeof finished), ssize_t{sizeof finished});
     }
     kill(child, SIGKILL);
     Reap(child);
-    close(done[0]);
+    close(saved[0]);
 
     std::unique_ptr<PrefsStore> store = OpenStore(folder.path());
     ASSERT_TRUE(store);
-    const int saved = store->GetInt("key0", -1);
-    EXPECT_GE(saved, finished);
-    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store->GetInt("key" + std::to_string(k)), saved);
+    const int kept = store->GetInt("key0", -1);
+    EXPECT_GE(kept, static_cast<int>(finished));
+    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store->GetInt("key" + std::to_string(k)), kept);
   }
 }
 
@@ -152,8 +169,34 @@ void WriteGarbage(const fs::path& folder) {
   WriteFile(folder / "prefs.sqlite", bytes);
 }
 
+void SeedSave(const fs::path& folder) {
+  std::unique_ptr<PrefsStore> store = OpenStore(folder);
+  store->SetInt("a", 1);
+  store->Checkpoint();
+}
+
+// A healthy save with one of its bytes changed.
+void PatchByte(const fs::path& folder, size_t offset, char byte) {
+  SeedSave(folder);
+  std::string bytes = ReadFile(folder / "prefs.sqlite");
+  bytes[offset] = byte;
+  WriteFile(folder / "prefs.sqlite", bytes);
+}
+
 const DamageCase kDamageCases[] = {
     {"Garbage", WriteGarbage},
+    // The schema format number, big-endian at 44: SQLite knows up to 4.
+    {"UnsupportedFileFormat", [](const fs::path& f) { PatchByte(f, 47, 5); }},
+    {"TableReplacedByView",
+     [](const fs::path& f) {
+       SeedSave(f);
+       ExecRaw(f / "prefs.sqlite",
+               "DROP TABLE prefs; CREATE VIEW prefs AS SELECT 'a' AS key, 1 AS value;");
+     }},
+    {"TableOfOtherColumns",
+     [](const fs::path& f) {
+       ExecRaw(f / "prefs.sqlite", "CREATE TABLE prefs(key, value, extra); PRAGMA user_version = 1;");
+     }},
     {"FewBytes", [](const fs::path& f) { WriteFile(f / "prefs.sqlite", "not a db"); }},
     {"ForeignTables",
      [](const fs::path& f) { ExecRaw(f / "prefs.sqlite", "CREATE TABLE scores(x);"); }},
@@ -166,7 +209,6 @@ const DamageCase kDamageCases[] = {
        {
          std::unique_ptr<PrefsStore> store = OpenStore(f);
          for (int i = 0; i < 2000; ++i) store->SetString(std::to_string(i), "some text");
-         store->CommitFrame();
          store->Checkpoint();
        }
        fs::resize_file(f / "prefs.sqlite", fs::file_size(f / "prefs.sqlite") / 2);
@@ -194,7 +236,7 @@ TEST_P(DamagedFile, IsMovedAsideWhole) {
 
   // The new file works and is not taken for damaged on the next start.
   store->SetInt("fresh", 1);
-  ASSERT_TRUE(store->CommitFrame());
+  ASSERT_TRUE(store->Flush());
   store.reset();
   EXPECT_TRUE(CaptureOpen(folder.path(), store).empty());
   ASSERT_TRUE(store);
@@ -251,7 +293,7 @@ TEST(PrefsFile, SecondStoreOnTheFolderIsRefusedWhileTheFirstWorksOn) {
                               " is in use by another running copy of the game");
 
   first->SetInt("level", 4);
-  ASSERT_TRUE(first->CommitFrame());
+  ASSERT_TRUE(first->Flush());
   first.reset();
   std::unique_ptr<PrefsStore> next = OpenStore(folder.path());
   ASSERT_TRUE(next);
@@ -302,7 +344,7 @@ TEST(PrefsFile, RowsOfAnUnknownKindAreSkippedAndKept) {
   {
     std::unique_ptr<PrefsStore> store = OpenStore(folder.path());
     store->SetInt("good", 1);
-    store->CommitFrame();
+    store->Flush();
   }
   ExecRaw(folder / "prefs.sqlite",
           "INSERT INTO prefs VALUES ('blob', x'00ff'), ('huge', 1099511627776), ('none', NULL);");
@@ -315,7 +357,7 @@ TEST(PrefsFile, RowsOfAnUnknownKindAreSkippedAndKept) {
   EXPECT_THAT(lines, ::testing::UnorderedElementsAre(HasSubstr("\"blob\""), HasSubstr("\"huge\""),
                                                      HasSubstr("\"none\"")));
   store->SetInt("good", 2);
-  ASSERT_TRUE(store->CommitFrame());
+  ASSERT_TRUE(store->Flush());
   store.reset();
 
   SqliteDb db;
@@ -326,27 +368,29 @@ TEST(PrefsFile, RowsOfAnUnknownKindAreSkippedAndKept) {
   EXPECT_EQ(count.ColumnInt(0), 4);
 }
 
-// Automatic checkpoints are off, so without the background one the main file would never grow
-// and the log never stop growing.
-TEST(PrefsFile, LogIsFoldedInByTheBackgroundAndByCheckpoint) {
+// SQLite's automatic checkpoint is off (it would run inside a commit); the writer's own must
+// keep the log small however much is saved, and Checkpoint() must empty it. Each frame waits
+// for its save, so every one is a transaction of its own.
+TEST(PrefsFile, LogStaysSmallUnderHeavySaving) {
   TempFolder folder;
-  const fs::path file = folder / "prefs.sqlite";
+  const fs::path log = folder / "prefs.sqlite-wal";
   std::unique_ptr<PrefsStore> store = OpenStore(folder.path());
   ASSERT_TRUE(store);
-  const std::string text(2000, 'x');
-  for (int frame = 0; frame < 3000; ++frame) {
-    store->SetString("key" + std::to_string(frame), text);
-    ASSERT_TRUE(store->CommitFrame());
+  constexpr int kFrames = 1500, kKeys = 20;  // 60 MB in all, 40 KB a frame
+  std::string text(2000, 'x');
+  uintmax_t largest = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    text[frame % text.size()] = static_cast<char>('a' + frame % 26);
+    for (int k = 0; k < kKeys; ++k) store->SetString("key" + std::to_string(k), text);
+    ASSERT_TRUE(store->Flush());
+    std::error_code missing;
+    largest = std::max(largest, fs::file_size(log, missing));
   }
-  // Waits for the thread; the bound is only there to end a broken run.
-  for (int i = 0; i < 1000 && fs::file_size(file) < 2'000'000; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_GE(fs::file_size(file), 2'000'000u);
-
-  store->Checkpoint();
-  EXPECT_EQ(fs::file_size(folder / "prefs.sqlite-wal"), 0u);
-  EXPECT_GE(fs::file_size(file), 6'000'000u);
+  ASSERT_TRUE(store->Checkpoint());
+  EXPECT_LT(largest, 6'000'000u) << "the log grows without bound";
+  EXPECT_EQ(fs::file_size(log), 0u);
+  store.reset();
+  EXPECT_EQ(OpenStore(folder.path())->GetString("key7"), text);
 }
 
 TEST(PrefsStore, DefaultFolderFollowsXdgDataHome) {

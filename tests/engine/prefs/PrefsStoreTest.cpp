@@ -101,11 +101,9 @@ TEST_P(TypedKeys, ReadBackAfterReopen) {
       ASSERT_TRUE(store);
       for (const Step& step : GetParam().steps) {
         step(*store);
-        if (framePerStep) {
-          ASSERT_TRUE(store->CommitFrame());
-        }
+        if (framePerStep) store->CommitFrame();
       }
-      ASSERT_TRUE(store->CommitFrame());
+      ASSERT_TRUE(store->Flush());
     }
     std::unique_ptr<PrefsStore> reopened = OpenStore(folder.path());
     ASSERT_TRUE(reopened);
