@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -96,6 +97,17 @@ void BM_StoreWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWrite);
 
+struct Switches {
+  long voluntary, involuntary;
+};
+
+// The calling thread's context switches so far.
+Switches ThreadSwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {usage.ru_nvcsw, usage.ru_nivcsw};
+}
+
 // Other work on the machine, for as long as it lives: threads that keep cores busy, and
 // threads that write and fsync a file of their own over and over, as a build or a download
 // would. An fsync that waits behind theirs is what stalled frames when the commit was theirs.
@@ -129,10 +141,11 @@ class MachineLoad {
 };
 
 // The frame thread's cost of saving over 100,000 frames of 100 writes each: the writes and the
-// end-of-frame commit, on a real file. Arguments: the writer (0: its own thread, 1: inline, as
-// in the browser, where the frame does the whole transaction) and the load (0: a quiet
-// machine, 1: MachineLoad with 4 busy cores and 2 fsyncing writers). Goals for the thread
-// writer: 99th percentile at most 20 us, no frame over 1 ms, loaded or not.
+// end-of-frame commit, on a real file. Arguments: the store (0: the writer on its own thread;
+// 1: the inline writer of the browser, where the frame does the whole transaction; 2: in
+// memory, saving nothing, which shows what the machine itself costs the same frames) and the
+// load (0: a quiet machine, 1: MachineLoad with 4 busy cores and 2 fsyncing writers). Goals for
+// the thread writer: 99th percentile at most 20 us, no frame over 1 ms, loaded or not.
 void BM_FrameCommit(benchmark::State& state) {
   const auto writer =
       state.range(0) == 0 ? PrefsStore::WriterMode::Thread : PrefsStore::WriterMode::Inline;
@@ -144,7 +157,9 @@ void BM_FrameCommit(benchmark::State& state) {
   const std::filesystem::path folder = pattern;
   std::optional<MachineLoad> load;
   if (state.range(1) == 1) load.emplace(folder, 4, 2);
-  PrefsStore::OpenResult opened = PrefsStore::Open(folder / "save", writer);
+  PrefsStore::OpenResult opened = state.range(0) == 2
+                                      ? PrefsStore::OpenResult{PrefsStore::InMemory(), {}}
+                                      : PrefsStore::Open(folder / "save", writer);
   if (!opened.store) {
     state.SkipWithError(opened.error.c_str());
     return;
@@ -154,14 +169,24 @@ void BM_FrameCommit(benchmark::State& state) {
   std::vector<double> frames, commits;
   frames.reserve(state.max_iterations);
   commits.reserve(state.max_iterations);
+  const bool paced = state.range(2) == 1;
   int frame = 0;
+  // A frame whose thread gave up its core of its own accord waited for something (a lock, the
+  // disk); one taken off it by the system did not, and the in-memory store shows how often
+  // that alone makes a frame slow.
+  int waited = 0, preempted = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    const Switches before = ThreadSwitches();
     const Clock::time_point start = Clock::now();
     WriteFrame(store, keys, ++frame);
     const Clock::time_point written = Clock::now();
     store.CommitFrame();
     const Clock::time_point end = Clock::now();
+    const Switches after = ThreadSwitches();
+    waited += after.voluntary != before.voluntary;
+    preempted += after.involuntary != before.involuntary;
+    if (paced) store.Flush();
     const std::chrono::duration<double> took = end - start, commit = end - written;
     state.SetIterationTime(took.count());
     frames.push_back(took.count());
@@ -184,10 +209,12 @@ void BM_FrameCommit(benchmark::State& state) {
   state.counters["over_1ms"] = static_cast<double>(
       frames.end() - std::upper_bound(frames.begin(), frames.end(), 1e-3));
   state.counters["commit_p99_us"] = percentile99(commits) * 1e6;
+  state.counters["waited"] = waited;
+  state.counters["preempted"] = preempted;
 }
 BENCHMARK(BM_FrameCommit)
-    ->ArgNames({"inline", "loaded"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"store", "loaded", "paced"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
     ->Iterations(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -212,10 +212,15 @@ std::optional<PrefValue> ReadValue(const SqliteStatement& row) {
   }
 }
 
-int Bind(SqliteStatement& statement, int index, const PrefValue& value) {
-  if (const int* i = std::get_if<int>(&value)) return statement.BindInt(index, *i);
-  if (const float* f = std::get_if<float>(&value)) return statement.BindDouble(index, *f);
-  return statement.BindText(index, std::get<std::string>(value));
+int BindValue(SqliteStatement& statement, int index, const PrefsChange& change) {
+  switch (change.kind) {
+    case PrefsChange::Kind::Int:
+      return statement.BindInt(index, change.intValue);
+    case PrefsChange::Kind::Float:
+      return statement.BindDouble(index, change.floatValue);
+    default:
+      return statement.BindText(index, change.text);
+  }
 }
 
 std::string PutSql(int rows) {
@@ -361,12 +366,13 @@ bool PrefsFile::Write(const PrefsBatch& batch, std::string& error) {
   if (!writable_ && !OpenForWriting(error)) return false;
   Run(begin_);
   if (batch.wipe) Run(eraseAll_);
-  for (const PrefsChange& change : batch.changes()) {
-    if (change.erase) {
+  for (size_t i = 0; i < batch.size(); ++i) {
+    const PrefsChange change = batch[i];
+    if (change.kind == PrefsChange::Kind::Erase) {
       WritePuts();
       Run(erase_, erase_.BindText(1, change.key));
     } else {
-      Put(change.key, change.value);
+      Put(change);
     }
   }
   WritePuts();
@@ -391,14 +397,14 @@ void PrefsFile::Checkpoint(std::string& error) {
   }
 }
 
-void PrefsFile::Put(std::string_view key, const PrefValue& value) {
-  rows_[rowCount_++] = {key, &value};
+void PrefsFile::Put(const PrefsChange& change) {
+  rows_[rowCount_++] = change;
   if (rowCount_ == kMaxRows) WritePuts();
 }
 
 // The waiting rows, one statement per binary digit of their count: 13 rows go as 8 + 4 + 1.
 void PrefsFile::WritePuts() {
-  const Row* next = rows_;
+  const PrefsChange* next = rows_;
   for (int size = kPutSizes - 1; size >= 0 && failure_.empty(); --size) {
     const int count = 1 << size;
     if (!(rowCount_ & count)) continue;
@@ -406,7 +412,7 @@ void PrefsFile::WritePuts() {
     int rc = SQLITE_OK;
     for (int i = 0; i < count && rc == SQLITE_OK; ++i) {
       rc = statement.BindText(2 * i + 1, next[i].key);
-      if (rc == SQLITE_OK) rc = Bind(statement, 2 * i + 2, *next[i].value);
+      if (rc == SQLITE_OK) rc = BindValue(statement, 2 * i + 2, next[i]);
     }
     Run(statement, rc);
     next += count;

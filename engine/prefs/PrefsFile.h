@@ -15,12 +15,11 @@
 #include <string_view>
 
 #include "engine/prefs/FolderLock.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/SqliteDb.h"
 
 namespace engine {
-
-class PrefsBatch;
 
 class PrefsFile {
  public:
@@ -52,7 +51,7 @@ class PrefsFile {
   PrefsFile(std::filesystem::path path, FolderLock lock, SqliteDb db, std::string readOnly);
   std::string Prepare();
   bool OpenForWriting(std::string& error);
-  void Put(std::string_view key, const PrefValue& value);
+  void Put(const PrefsChange& change);
   void WritePuts();
   void Run(SqliteStatement& statement, int bound = SQLITE_OK);
 
@@ -60,17 +59,13 @@ class PrefsFile {
   // a row: putRows_[i] writes 2^i rows, and a full rows_ goes at once.
   static constexpr int kPutSizes = 6;
   static constexpr int kMaxRows = 1 << (kPutSizes - 1);
-  struct Row {
-    std::string_view key;
-    const PrefValue* value;
-  };
 
   std::filesystem::path path_;
   FolderLock lock_;  // released last, after the file is closed; none while the folder refuses it
   SqliteDb db_;      // for reading only while readOnlyReason_ is set
   SqliteStatement begin_, commit_, rollback_, erase_, eraseAll_;
   SqliteStatement putRows_[kPutSizes];
-  Row rows_[kMaxRows];
+  PrefsChange rows_[kMaxRows];
   int rowCount_ = 0;
   int logPages_ = 0;      // in the write-ahead log after the last commit
   std::string failure_;  // why the running transaction failed, from its first failed step

@@ -5,10 +5,17 @@
 // (Wait). Each batch is one transaction; after it, and whenever the log has grown past a few
 // megabytes, the writer also folds the log into the file, so neither a checkpoint nor its
 // fsync ever falls in a frame.
+//
+// Handing a batch over is one atomic store: the writer looks for work every couple of
+// milliseconds rather than being woken, since waking a sleeping thread is a system call that
+// can cost a frame tens of microseconds (on a virtual machine most of all). After half a
+// second without work it sleeps until woken, and the next frame with changes wakes it.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
 #include "engine/prefs/PrefsBatch.h"
@@ -32,8 +39,8 @@ class PrefsWriter {
   PrefsBatch& batch() { return batch_; }
   // Hands the batch over; inline, writes it before returning.
   void Submit();
-  // Until the batch in hand is written.
-  void Wait() const;
+  // Until the batch in hand is written; a napping writer is woken for it.
+  void Wait();
   // The last frame of the last batch saved: every frame up to it is on disk. Any thread.
   uint64_t savedFrame() const { return savedFrame_.load(std::memory_order_acquire); }
 
@@ -42,10 +49,14 @@ class PrefsWriter {
 
   void Run();
   void Write();
+  void Wake();
 
   PrefsFile& file_;
   PrefsBatch batch_;
   std::atomic<int> state_{kIdle};
+  std::atomic<bool> sleeping_{false};  // the writer waits to be woken, not napping
+  std::mutex mutex_;                   // only for wake_
+  std::condition_variable wake_;
   std::atomic<uint64_t> savedFrame_{0};
   std::thread thread_;  // last, so it starts after everything it uses; none inline
 };
