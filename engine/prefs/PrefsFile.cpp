@@ -26,14 +26,12 @@ constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 // About 4 MB of log at the default page size; a frame of settings changes adds a page or two.
 constexpr int kCheckpointPages = 1000;
 
-// What stopped the system call under a read or write, in a few words a player understands.
+// What stopped a system call on the save, in a few words a player understands.
 std::string SystemWhy(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
       return "the disk is full";
-    case EFBIG:
-      return "the save file may grow no larger";
     case EROFS:
       return "the disk is read-only";
     case EACCES:
@@ -44,22 +42,37 @@ std::string SystemWhy(int error) {
   }
 }
 
-// The same for a failed SQLite call; `db` may be null.
+// The same for a failed SQLite call; `db` may be null. (SQLite's record of the system's error
+// is not to be trusted: it is errno at some later moment.)
 std::string Why(sqlite3* db, int rc) {
-  const int code = rc & 0xff;
-  if (code == SQLITE_FULL) return "the disk is full";
-  const int system = db ? sqlite3_system_errno(db) : 0;
-  if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && system != 0) return SystemWhy(system);
+  if ((rc & 0xff) == SQLITE_FULL) return "the disk is full";
   return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
-// Why a file the system opened for reading only may not be written: the file's or the folder's
+// Why the system will not let us write the file, its log or its folder, when it will not: a
 // permission, or a read-only disk.
-std::string WriteDenied(const fs::path& file) {
-  for (const fs::path& path : {file, file.parent_path()}) {
-    if (access(path.c_str(), W_OK) != 0) return SystemWhy(errno);
+std::optional<std::string> WriteDenied(const fs::path& file) {
+  const std::string name = file.string();
+  for (const fs::path& path : {fs::path(name), fs::path(name + "-wal"), fs::path(name + "-shm"),
+                               file.parent_path()}) {
+    if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) return SystemWhy(errno);
   }
-  return "the save file cannot be written";
+  return std::nullopt;
+}
+
+// SQLite makes the -wal and -shm with the file's permissions, so those made while the file was
+// read-only stay so, and every write would fail once the file is writable again: they take the
+// file's permissions back.
+void MatchCompanionsToFile(const fs::path& file) {
+  std::error_code ec;
+  const fs::perms wanted = fs::status(file, ec).permissions();
+  if (ec) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path companion = file.string() + suffix;
+    if (fs::exists(companion, ec) && fs::status(companion, ec).permissions() != wanted) {
+      fs::permissions(companion, wanted, ec);
+    }
+  }
 }
 
 // Why a file could not be used. A damaged file (not a database, someone else's format or
@@ -120,6 +133,7 @@ Problem SetUp(SqliteDb& db, const std::string& sql) {
 // end up refusing must leave exactly as it came. For writing, a file that passed is then set
 // up for the game's writes (a new one gets its table), unless the system lets us only read it.
 Problem Connect(const fs::path& path, SqliteDb& db, SqliteDb::Access access, bool& empty) {
+  if (access == SqliteDb::Access::Write) MatchCompanionsToFile(path);
   if (const int rc = db.Open(path, access); rc != SQLITE_OK) {
     return {Problem::kFailed, Why(db.get(), rc)};
   }
@@ -151,15 +165,12 @@ bool Exists(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-// Reading needs the file's -shm, which a read-only folder cannot make; without one, a file with
-// no log can still be read as it stands (a log would hold changes the file lacks).
+// A file with no log is read as it stands, which makes no -shm beside it (a read-only folder
+// could not); with a log, SQLite reads the two together.
 Problem ConnectForReading(const fs::path& path, SqliteDb& db, bool& empty) {
-  Problem problem = Connect(path, db, SqliteDb::Access::Read, empty);
-  if (problem.kind == Problem::kFailed && Exists(path) && !Exists(path.string() + "-wal")) {
-    db = {};
-    problem = Connect(path, db, SqliteDb::Access::Immutable, empty);
-  }
-  return problem;
+  std::error_code none;
+  const bool log = fs::file_size(path.string() + "-wal", none) > 0 && !none;
+  return Connect(path, db, log ? SqliteDb::Access::Read : SqliteDb::Access::Immutable, empty);
 }
 
 std::string Timestamp() {
@@ -274,7 +285,7 @@ PrefsFile::OpenResult PrefsFile::Open(const fs::path& folder) {
   // A healthy save we may not write is still the player's: read it, and save when we can.
   std::string readOnly;
   if (problem || db.ReadOnly()) {
-    readOnly = problem ? problem.reason : WriteDenied(path);
+    readOnly = WriteDenied(path).value_or(problem ? problem.reason : "it is read-only");
     db = {};
     const Problem read = ConnectForReading(path, db, empty);
     if (read.kind == Problem::kDamaged) {
@@ -332,9 +343,8 @@ bool PrefsFile::OpenForWriting(std::string& error) {
   SqliteDb db;
   bool empty = false;
   Problem problem = Connect(path_, db, SqliteDb::Access::Write, empty);
-  if (!problem && db.ReadOnly()) problem = {Problem::kFailed, WriteDenied(path_)};
-  if (problem) {
-    error = problem.reason;
+  if (problem || db.ReadOnly()) {
+    error = WriteDenied(path_).value_or(problem ? problem.reason : "it is read-only");
     return false;
   }
   db_ = std::move(db);
@@ -379,7 +389,7 @@ bool PrefsFile::Write(const PrefsBatch& batch, std::string& error) {
   Run(commit_);
   if (failure_.empty()) return true;
   rollback_.Run();  // fails harmlessly when BEGIN itself failed
-  error = std::move(failure_);
+  error = WriteDenied(path_).value_or(std::move(failure_));
   failure_.clear();
   return false;
 }
