@@ -175,6 +175,20 @@ def hud():
                                                            settings_menu()])])
 
 
+def save_banner(parent):
+    """Shown over everything while the game cannot save, with the reason; it takes no taps."""
+    path = parent + "/SaveBanner"
+    return node("SaveBanner", stretch(),
+                {"type": "SaveBanner", "fields": {"content": path + "/Content",
+                                                  "reasonTxt": path + "/Content/Reason"}},
+                children=[node("Content", rect((0.5, 0), pos=(0, 24), size=(660, 116), pivot=(0.5, 0)),
+                               box(RED, 30, raycast=False), active=False, children=[
+                                   node("Title", rect((0, 1), (1, 1), pos=(0, -12), size=(-40, 46), pivot=(0.5, 1)),
+                                        text("SAVING FAILED", 38)),
+                                   node("Reason", rect((0, 0), (1, 0), pos=(0, 14), size=(-40, 40), pivot=(0.5, 0)),
+                                        text("", 28, CREAM))])])
+
+
 # ---- the panels
 
 def window(panel, title, body_children=(), close_calls=(), animation=None, height=620):
@@ -247,7 +261,8 @@ def game_ui():
                           close_calls=[call("GameUI/UpgradePanel", "HideWithAnim")],
                           animation=player(["panel/PopUp", "panel/UpgradePanelClosing"], "panel/PopUp")),
                     level_up_panel(),
-                    start_panel()])
+                    start_panel(),
+                    save_banner("GameUI")])
 
 
 # ---- the loading scene
@@ -276,7 +291,8 @@ def loading_scene():
                       text("a seaside fish restaurant", 34, CREAM)),
                  node("Dots", rect((0.5, 0.2), size=(200, 80)), player(["loading/Dots"], "loading/Dots", auto=False),
                       children=dots),
-                 node("Label", rect((0.5, 0.2), pos=(0, -70), size=(400, 50)), text("LOADING", 32, CREAM))])]}
+                 node("Label", rect((0.5, 0.2), pos=(0, -70), size=(400, 50)), text("LOADING", 32, CREAM)),
+                 save_banner("LoadingScreen")])]}
 
 
 if __name__ == "__main__":

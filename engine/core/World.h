@@ -19,8 +19,8 @@
 //         of every component, then of the systems; after a quit the loop runs no more frames
 //      b. the scene manager carries out the loads asked for during the frame: the old scenes
 //         are destroyed, the new one's creation steps run, its Starts come with the next frame
-//      c. the store commits the frame's writes as one transaction; it is the last step, so the
-//         writes of a. and b. are in it
+//      c. the store hands the frame's writes to its writer, which commits them as one
+//         transaction; it is the last step, so the writes of a. and b. are in it
 //
 // Creation steps (Awake, then OnEnable) run when a component is added to an active object or
 // its object first becomes active; inside a ConstructionBatch (scene load, copies) they wait

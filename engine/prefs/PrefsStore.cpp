@@ -63,9 +63,9 @@ PrefsStore::~PrefsStore() {
   writer_->Wait();
   TakeOutcome();
   if (const size_t unsaved = UnsavedCount(); unsaved > 0 || wipe_) {
-    Log("PREFS: closing " + file_->path().string() + " with " + std::to_string(unsaved) +
-        " changes not saved" + (saveError_.empty() ? "" : " (" + saveError_ + ")") +
-        "; they are lost");
+    Log("PREFS: closing " + file_->path().string() + " with changes not saved (" +
+        std::to_string(unsaved) + (unsaved == 1 ? " value" : " values") +
+        (saveError_.empty() ? "" : ": " + saveError_) + "); they are lost");
   }
 }
 
@@ -228,6 +228,7 @@ void PrefsStore::Hand(bool checkpoint) {
   wipe_ = false;
   awaiting_ = true;
   writer_->Submit();
+  TakeOutcome();  // an inline writer is done already
 }
 
 void PrefsStore::TakeOutcome() {

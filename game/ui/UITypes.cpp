@@ -9,6 +9,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/MuteBtn.h"
 #include "game/ui/PanelEvent.h"
+#include "game/ui/SaveBanner.h"
 #include "game/ui/Setting.h"
 #include "game/ui/SettingBtn.h"
 #include "game/ui/SettingsPanel.h"
@@ -52,6 +53,7 @@ void RegisterUITypes() {
   TypeRegistry::RegisterComponent<MuteBtn>("MuteBtn").Method("OnClick", &MuteBtn::OnClick);
   TypeRegistry::RegisterComponent<SettingBtn>("SettingBtn").Method("OnClick", &SettingBtn::OnClick);
   TypeRegistry::RegisterComponent<CashUIManager>("CashUIManager");
+  TypeRegistry::RegisterComponent<SaveBanner>("SaveBanner");
   TypeRegistry::RegisterComponent<LevelProgress_Circle>("LevelProgress_Circle")
       .Method("RefreshAll",
               static_cast<void (LevelProgress_Circle::*)(int)>(&LevelProgress_Circle::RefreshAll))

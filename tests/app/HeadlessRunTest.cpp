@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/SaveObstacles.h"
+
 namespace {
 
 struct RunResult {
@@ -85,6 +87,32 @@ TEST_F(HeadlessRunTest, TheDumpsShowTheLoadedSceneAndTheStore) {
   EXPECT_EQ(objects["Harbour/Buoy3"]["worldPosition"][0], 3.0);
   EXPECT_EQ(objects["Managers"]["components"][1]["fields"]["moneyRecource"], "MoneyRecource");
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(prefs))["DemoLaunches"], 1);
+}
+
+// A save folder the game may not write: the game plays on the save as it stands, says so,
+// shows the values never saved in the dump and ends with 1; the save is left as it was.
+TEST_F(HeadlessRunTest, ASaveThatCannotBeWrittenIsNeverReportedSaved) {
+  const std::string args = "--headless --scene Harbour --frames 30 --save " + save.string();
+  ASSERT_EQ(Shoreline(args).exitCode, 0);
+  const std::filesystem::path prefs = save.string() + ".json";  // beside the folder
+  {
+    std::string why;
+    const auto readOnly = testing_support::MakeReadOnly(save, why);
+    if (!readOnly) GTEST_SKIP() << "cannot make the save folder read-only here: " << why;
+    const RunResult run = Shoreline(args + " --dump-prefs " + prefs.string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("launch 2 on this save"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("PREFS: cannot write"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("changes not saved"), std::string::npos) << run.output;
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(prefs))["DemoLaunches"],
+              (nlohmann::json{{"notSaved", 2}}));
+  }
+  std::filesystem::remove(prefs);
+  const RunResult after = Shoreline(args);
+  EXPECT_NE(after.output.find("launch 2 on this save"), std::string::npos) << after.output;
+  for (const auto& entry : std::filesystem::directory_iterator(save)) {
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos);
+  }
 }
 
 // With nothing asked, the program plays its tour: the loading screen hands over to the island,

@@ -23,6 +23,8 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "engine/prefs/PrefsStore.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/support/CountingAllocator.h"
 
@@ -268,6 +270,37 @@ TEST(SteadyFrameAllocationTest, TheLevelWalkingAndSwimmingAmongFishAllocatesNoth
   g_counting = false;
   EXPECT_TRUE(swam);
   EXPECT_EQ(g_allocations, 0u);
+}
+
+// A world saving to a real file every frame, many values of each kind: the frame thread copies
+// its changes for the writer into room it already has.
+TEST(SteadyFrameAllocationTest, SavingEveryFrameAllocatesNothingOnceWarm) {
+  engine::test::TempFolder folder;
+  std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.path()).store;
+  ASSERT_TRUE(store);
+  World world;
+  world.Lend(*store);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 60; ++i) keys.push_back("kitchen.station." + std::to_string(i) + ".pile");
+  std::string text = "{\"Sardine\":00000,\"Tuna\":00000,\"Mackerel\":00000}";
+  const auto frame = [&](int n) {
+    for (int i = 0; i < 20; ++i) store->SetInt(keys[i], n + i);
+    for (int i = 20; i < 40; ++i) store->SetFloat(keys[i], n * 0.25f + i);
+    for (int i = 40; i < 60; ++i) {
+      text[12] = static_cast<char>('0' + (n + i) % 10);  // the same length, another value
+      store->SetString(keys[i], text);
+    }
+    world.Frame(1.f / 60.f);
+  };
+  for (int n = 0; n < 30; ++n) frame(n);
+  ASSERT_TRUE(store->Flush());
+  g_allocations = 0;
+  g_counting = true;
+  for (int n = 30; n < 130; ++n) frame(n);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0u);
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(store->GetInt(keys[3]), 129 + 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "engine/data/TypeRegistry.h"
@@ -225,7 +226,8 @@ TEST_F(InventoryStoringManagerTest, ACatchSurvivesTheAppBeingKilledAndIsRestored
     Inventory& backpack = Load();
     world.Frame(1.f / 60);
     backpack.Add("Salmon", 1);
-    world.Frame(1.f / 60);  // its end commits the frame's writes
+    world.Frame(1.f / 60);  // its end hands the frame's writes to the store's writer
+    while (disk.store->SavedFrames() < 2) std::this_thread::yield();  // which has saved both
     if (write(ready[1], "!", 1) != 1) return 3;
     for (;;) pause();
   });
