@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsFile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,7 +56,9 @@ std::optional<std::string> WriteDenied(const fs::path& file) {
   const std::string name = file.string();
   for (const fs::path& path : {fs::path(name), fs::path(name + "-wal"), fs::path(name + "-shm"),
                                file.parent_path()}) {
-    if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) return SystemWhy(errno);
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+      return SystemWhy(errno);
+    }
   }
   return std::nullopt;
 }
