@@ -242,7 +242,8 @@ void PrefsStore::TakeOutcome() {
       // A deletion on disk is done with, unless the key changed again since.
       if (!entry.present && !entry.pending) entries_.erase(entries_.find(node->first));
     }
-    if (!saveError_.empty()) {
+    // A batch with no changes (a checkpoint alone) says nothing about whether saving works.
+    if (!saveError_.empty() && !batch.empty()) {
       Log("PREFS: saving to " + file_->path().string() + " works again");
       saveError_.clear();
     }

@@ -130,6 +130,23 @@ TEST_P(SaveFailure, KeepsEveryChangePendingUntilItIsSaved) {
   EXPECT_FALSE(reopened->HasKey("kept"));
 }
 
+// Quitting folds the log in with nothing to save: that says nothing of whether saving works.
+TEST(PrefsFile, AReadOnlySaveSaysSoWithoutAnyChange) {
+  TempFolder folder;
+  {
+    std::unique_ptr<PrefsStore> store = OpenStore(folder.path());
+    store->SetInt("kept", 1);
+    ASSERT_TRUE(store->Checkpoint());
+  }
+  std::string why;
+  const std::unique_ptr<SaveObstacle> readOnly = testing_support::MakeReadOnly(folder.path(), why);
+  if (!readOnly) GTEST_SKIP() << "cannot make it read-only here: " << why;
+  std::unique_ptr<PrefsStore> store = OpenStore(folder.path());
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->Checkpoint()) << "nothing is lost";
+  EXPECT_THAT(std::string(store->SaveError()), kReadOnlyWhy);
+}
+
 // A failure of the folder is no damage of the file: the game stops with the reason and moves
 // nothing.
 TEST(PrefsFile, FileThatCannotBeOpenedIsAnErrorNotDamage) {
