@@ -6,6 +6,7 @@
 #include "game/demo/DemoTypes.h"
 #include "game/dev/DevTypes.h"
 #include "game/inventory/InventoryTypes.h"
+#include "game/kitchen/KitchenTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/ui/UITypes.h"
 
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
   RegisterInventoryTypes();
   RegisterPlayerTypes();
   RegisterCatchingTypes();
+  RegisterKitchenTypes();
   RegisterDemoTypes();
   RegisterDevTypes();
   RegisterUITypes();

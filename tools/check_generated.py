@@ -19,7 +19,8 @@ ASSETS = TOOLS.parent / "assets"
 # Each generator, with the asset folders that hold only what it writes.
 GENERATORS = {
     "make_game_ui.py": (),
-    "make_level.py": ("templates/level1", "templates/props"),
+    "make_level.py": ("templates/level1", "templates/props", "clips/rail"),
+    "make_kitchen.py": ("templates/kitchen",),
 }
 
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the restaurant island: the Level1 scene, a template for each of its areas and for the
-restaurant's stations, seats and queue places (templates/level1/), and the props the areas place
-(templates/props/). docs/LEVEL.md maps the island; docs/SCENES.md says how to add an area or a
+restaurant's stations, seats and queue places (templates/level1/), the props the areas place
+(templates/props/) and the clip that carries the rail's plates round (clips/rail/). docs/LEVEL.md maps the island; docs/SCENES.md says how to add an area or a
 repeated layout. Run:
 
     python3 tools/make_level.py [--out DIR]
 """
 from scenegen import main
-from level import borders, decor, greenery, island, pier, ponds, props, restaurant
+from level import borders, decor, greenery, island, pier, ponds, props, rail, restaurant
 from level.scene import level1
 
 # The areas, one root of the scene each, in the order the scene builds them. The order is kept
@@ -26,7 +26,8 @@ def documents():
     areas = templates("level1", AREAS)
     return {"scenes/Level1.json": level1([area["name"] for area in areas.values()]),
             **areas, **templates("level1", restaurant.TEMPLATES),
-            **templates("props", props.TEMPLATES)}
+            **templates("props", props.TEMPLATES),
+            **{"clips/%s.json" % name: make() for name, make in rail.CLIPS.items()}}
 
 
 if __name__ == "__main__":

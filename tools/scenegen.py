@@ -41,12 +41,15 @@ def instance(template, name=None, position=None, rotation=None, scale=None, over
     return entry
 
 
-def override(path=None, component=None, fields=None, position=None, rotation=None, scale=None):
-    """Changes one object of a placed copy (`path` inside it; none for its root): its
-    transform, and the fields of its first `component` of that type."""
+def override(path=None, component=None, fields=None, position=None, rotation=None, scale=None,
+             active=None):
+    """Changes one object of a placed copy (`path` inside it; none for its root): its active
+    flag, its transform, and the fields of its first `component` of that type."""
     entry = {}
     if path:
         entry["object"] = path
+    if active is not None:
+        entry["active"] = active
     entry.update(transform(position, rotation, scale, keep_defaults=True))
     if component:
         entry["component"] = component

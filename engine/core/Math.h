@@ -26,6 +26,12 @@ quat LookRotation(vec3 forward, vec3 up = kUp);
 // Rotates `from` toward `to` by at most `maxDegrees`.
 quat RotateTowards(quat from, quat to, float maxDegrees);
 float Angle(quat a, quat b);
+// Normalised linear interpolation from `from` to `to` at `t` (0 to 1) the short way round, as
+// the game's flights turn what they carry.
+inline quat Nlerp(quat from, quat to, float t) {
+  if (glm::dot(from, to) < 0) to = -to;
+  return glm::normalize(glm::lerp(from, to, t));
+}
 
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (glm::abs(target - current) <= maxDelta) return target;

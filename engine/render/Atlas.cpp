@@ -94,6 +94,24 @@ void Atlas::RegisterSprite(std::string name, SpritePainter painter) {
 
 uint64_t Atlas::version() { return g_version; }
 
+SpritePainter Atlas::Smoothed(SpritePainter paint) {
+  return [paint = std::move(paint)](vec2 uv) {
+    constexpr int kSamples = 4;
+    constexpr float kPixel = 1.f / float(kCell - 2 * kPad);
+    Color sum{0, 0, 0, 0};
+    for (int i = 0; i < kSamples; ++i)
+      for (int j = 0; j < kSamples; ++j) {
+        Color c = paint(uv + vec2(i + 0.5f, j + 0.5f) * (kPixel / kSamples) - kPixel * 0.5f);
+        sum.r += c.r * c.a;
+        sum.g += c.g * c.a;
+        sum.b += c.b * c.a;
+        sum.a += c.a;
+      }
+    if (sum.a <= 0) return Color{0, 0, 0, 0};
+    return Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (kSamples * kSamples)};
+  };
+}
+
 Atlas::Atlas(const std::string& fontPath) : image_(kSize, kSize) {
   PaintSprites();
   std::string path = fontPath;

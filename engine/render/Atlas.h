@@ -45,6 +45,9 @@ class Atlas {
   static void RegisterSprite(std::string name, SpritePainter painter);
   // Changes whenever a sprite is registered.
   static uint64_t version();
+  // The painter with smooth edges: each pixel of the sprite averages 4 x 4 samples, their
+  // colours weighted by their cover.
+  static SpritePainter Smoothed(SpritePainter paint);
 
   explicit Atlas(const std::string& fontPath = {});
 

@@ -105,26 +105,6 @@ Color PadlockAt(vec2 uv) {
   return {0, 0, 0, 0};
 }
 
-// Smooths the edges: 4 x 4 samples a pixel of a 60-pixel cell.
-template <class Paint>
-SpritePainter Smoothed(Paint paint) {
-  return [paint](vec2 uv) {
-    constexpr int kSamples = 4;
-    constexpr float kPixel = 1.f / 60.f;
-    Color sum{0, 0, 0, 0};
-    for (int i = 0; i < kSamples; ++i)
-      for (int j = 0; j < kSamples; ++j) {
-        Color c = paint(uv + vec2(i + 0.5f, j + 0.5f) * (kPixel / kSamples) - kPixel * 0.5f);
-        sum.r += c.r * c.a;
-        sum.g += c.g * c.a;
-        sum.b += c.b * c.a;
-        sum.a += c.a;
-      }
-    if (sum.a <= 0) return Color{0, 0, 0, 0};
-    return Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (kSamples * kSamples)};
-  };
-}
-
 }  // namespace
 
 void RegisterFishLooks() {
@@ -132,7 +112,7 @@ void RegisterFishLooks() {
     const std::string kind = look.kind;
     MeshLibrary::Register("Fish_" + kind + "_Body", BodyMesh(look));
     MeshLibrary::Register("Fish_" + kind + "_Tail", TailMesh(look));
-    Atlas::RegisterSprite("Icon_" + kind, Smoothed([&look](vec2 uv) { return IconAt(look, uv); }));
+    Atlas::RegisterSprite("Icon_" + kind, Atlas::Smoothed([&look](vec2 uv) { return IconAt(look, uv); }));
   }
-  Atlas::RegisterSprite("FishLock", Smoothed(PadlockAt));
+  Atlas::RegisterSprite("FishLock", Atlas::Smoothed(PadlockAt));
 }

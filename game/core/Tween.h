@@ -34,6 +34,10 @@ struct TweenPace {
   float rate = 1;  // multiplies the frame step (a catcher's power); at 0 the tween never ends
 };
 
+// The plain step in the routine phase: what moves stands where it belongs when the frame is
+// drawn (items flying onto piles, a chef's timers).
+inline constexpr TweenPace kBeforeDrawing{.wait = TweenWait::NextFrame};
+
 template <class Apply>
 engine::Routine Tween(float duration, Apply apply, TweenPace pace = {}) {
   if (!(duration > 0)) {

@@ -1,41 +1,20 @@
-"""The restaurant: low walls round a floor, the kitchen's six stations along its back wall, the
-serving rail's loop, the seats along the rail, the cashier with its queue, the money pile and
-the upgrade stand. Customers walk it on the navigation grid of its root.
+"""The restaurant: low walls round a floor, the kitchen's six stations along its back wall
+(kitchen.py), the serving rail's loop with the seats along it (rail.py), the cashier with its
+queue, the money pile and the upgrade stand. Customers walk it on the navigation grid of its
+root.
 
-The stations, seats and queue places are templates of their own (level1/Station, level1/Seat,
-level1/QueuePlace): what each of them gets later goes into its template, and what differs
-from one to the next into the overrides written here."""
+The stations, seats and queue places are templates of their own (level1/Station,
+level1/StationSlot, level1/Seat, level1/QueuePlace): what each of them gets later goes into its
+template, and what differs from one to the next into the overrides where they are placed."""
 from scenegen import component, instance, node
+from level import kitchen, rail
 from level.layout import (ENTRANCE, BACK_DOOR, LAND_SOUTH, OBSTACLE, RESTAURANT_EAST,
                           RESTAURANT_NORTH, RESTAURANT_SOUTH, RESTAURANT_WEST, WALL)
 from level.palette import CORAL, CREAM, OAK, PLANK, SLATE, TEAL
 from level.props import pad, post
 from level.shapes import along, between, block
 
-# The kitchen: a station every 3 m, its counter on one line; the chefs stand behind it facing
-# the rail (-Z) and throw onto the kitchen run; each station's pay pad is in front of it.
-STATION_XS = (-7.5, -4.5, -1.5, 1.5, 4.5, 7.5)
-COUNTER_Z = -12.2
-CHEF_Z = -13.3
-PAD_Z = -10.2
-
-# The serving rail: a loop of two straights joined by half circles round its ends; plates ride
-# its centre line at the top of the belt.
-RAIL_Z = -16
-RAIL_HALF = 8       # the straights run x -8..8
-RAIL_RADIUS = 1.5   # of the ends, round (+-8, -16)
-KITCHEN_RUN_Z = RAIL_Z + RAIL_RADIUS  # -14.5
-SEAT_RUN_Z = RAIL_Z - RAIL_RADIUS     # -17.5
-RAIL_TOP = 0.85
-BELT = 1            # the belt's width
-TABLE_TOP = 0.84
-
-# Seats: stools along the seat run facing the rail (+Z), and one at each end; customers eat at
-# the rail's edge in front of them and leave tips on the floor behind.
-SEAT_XS = (-7, -5, -3, -1, 1, 3, 5, 7)
-SEAT_Z = -19.2
-END_SEATS = ((-10.8, RAIL_Z, 90), (10.8, RAIL_Z, -90))  # x, z, facing +X / -X
-TIP_AREA = (0, 0, -20.5)
+ROOT = "Restaurant"
 
 # The cashier: customers queue west of it facing +X, front first; the player stands in its zone.
 CASHIER = (10.5, -22)
@@ -47,8 +26,6 @@ UPGRADE_STAND = (-11, 0, -8.5)   # the kitchen's west corner
 HALL = (0.95, 0.84, 0.66, 1)
 TILES = (0.72, 0.82, 0.88, 1)
 GROUT = (0.6, 0.7, 0.76, 1)
-STEEL = (0.74, 0.8, 0.86, 1)
-SPOT = (0.6, 0.7, 0.78, 1)
 MONEY_MAT = (0.45, 0.78, 0.45, 1)
 WALL_HEIGHT = 1
 FLOOR_INSET = WALL / 2  # the tiles and boards start at the walls' inner faces
@@ -59,24 +36,12 @@ BOARD_SPACING = 2
 
 # ---- the places with a template of their own
 
-def station_template():
-    return node("Station", children=[
-        block("Spot", (0, 0.04, -0.2), (2.4, 0.01, 2.2), SPOT),
-        pad("Pad", 0, PAD_Z - COUNTER_Z)])
-
-
-def seat_template():
-    return node("Seat", children=[
-        block("Stool", (0, 0.25, 0), (0.7, 0.25, 0.7), CORAL, "Cylinder"),
-        block("Cushion", (0, 0.52, 0), (0.75, 0.05, 0.75), CREAM, "Cylinder")])
-
-
 def queue_place_template():
     return node("QueuePlace", children=[
         block("Dot", (0, 0.035, 0), (0.5, 0.01, 0.5), OAK, "Cylinder")])
 
 
-TEMPLATES = (station_template, seat_template, queue_place_template)
+TEMPLATES = (*kitchen.TEMPLATES, rail.seat_template, queue_place_template)
 
 
 # ---- the area
@@ -126,40 +91,6 @@ def walls():
         *(post("Post%d" % (i + 1), x, z) for i, (x, z) in enumerate(corners + gaps + middles))])
 
 
-def rail():
-    outer, inner, length = RAIL_RADIUS + BELT / 2, RAIL_RADIUS - BELT / 2, 2 * RAIL_HALF
-
-    def ends(name, y, height, radius, color):
-        return [block(name + side, (sign * RAIL_HALF, y, RAIL_Z), (2 * radius, height, 2 * radius),
-                      color, "Cylinder") for side, sign in (("West", -1), ("East", 1))]
-
-    return node("Rail", children=[
-        block("Table", (0, TABLE_TOP / 2, RAIL_Z), (length, TABLE_TOP, 2 * outer), STEEL),
-        *ends("End", TABLE_TOP / 2, TABLE_TOP / 2, outer, STEEL),
-        block("BeltNorth", (0, RAIL_TOP, KITCHEN_RUN_Z), (length, 0.04, BELT), SLATE),
-        block("BeltSouth", (0, RAIL_TOP, SEAT_RUN_Z), (length, 0.04, BELT), SLATE),
-        *ends("Belt", RAIL_TOP, 0.02, outer, SLATE),
-        block("Inside", (0, 0.88, RAIL_Z), (length, 0.05, 2 * inner), CORAL),
-        *ends("Inside", 0.88, 0.025, inner, CORAL),
-        block("Blocker", (0, 0.45, RAIL_Z), (2 * (RAIL_HALF + outer), 0.9, 2 * outer),
-              layer=OBSTACLE, solid=True)])
-
-
-def kitchen():
-    return node("Kitchen", children=[
-        instance("level1/Station", "Station%d" % (i + 1), (x, 0, COUNTER_Z))
-        for i, x in enumerate(STATION_XS)])
-
-
-def seats():
-    places = [(x, SEAT_Z, 0) for x in SEAT_XS] + list(END_SEATS)
-    return node("Seats", children=[
-        *(instance("level1/Seat", "Seat%d" % (i + 1), (x, 0, z),
-                   (0, facing, 0) if facing else None)  # the template faces +Z
-          for i, (x, z, facing) in enumerate(places)),
-        node("TipArea", position=TIP_AREA)])
-
-
 def cashier():
     x, z = CASHIER
     (zone_x, zone_z), zone_size = CASHIER_ZONE
@@ -177,8 +108,9 @@ def restaurant():
     navigation = component("NavMeshSurface", center=[0, 0, (LAND_SOUTH + RESTAURANT_NORTH) / 2],
                            size=[RESTAURANT_EAST - RESTAURANT_WEST, RESTAURANT_NORTH - LAND_SOUTH],
                            obstacleMask=1 << OBSTACLE, agentRadius=0.35, agentHeight=1.8)
-    return node("Restaurant", navigation, children=[
-        floor(), walls(), rail(), kitchen(), seats(), cashier(),
+    return node(ROOT, navigation, children=[
+        floor(), walls(), rail.rail(ROOT, kitchen.first_chef(ROOT)), kitchen.kitchen(ROOT + "/Rail"),
+        rail.seats(), cashier(),
         node("MoneyPile", position=MONEY_PILE, children=[
             block("Mat", (0, 0.035, 0), (1.8, 0.01, 1.8), MONEY_MAT)]),
         node("UpgradeStand", position=UPGRADE_STAND, children=[pad("Mat", 0, 0, (1.8, 1.8))]),

@@ -1,0 +1,35 @@
+#include "game/kitchen/Plate.h"
+
+void Plate::Fields(engine::FieldVisitor& v) {
+  v.Field("stackPivot", stackPivot);
+  v.Field("graphic", graphic);
+}
+
+bool Plate::IsEmpty() const {
+  int room = 0;
+  return stackPivot && stackPivot->HasSpace(room);
+}
+
+void Plate::AddItem(StackData& item) {
+  if (stackPivot) stackPivot->AddItem(item, StackPivot::RandomPileYaw(), kLandingTime, kLandingArc);
+}
+
+StackData* Plate::GetFood() { return stackPivot ? stackPivot->GetStackItem(0) : nullptr; }
+
+void Plate::Start() {
+  if (!stackPivot) return;
+  stackPivot->ItemAddedEvent.Add(this, &Plate::OnItemChanged);
+  stackPivot->ItemRemovedEvent.Add(this, &Plate::OnItemChanged);
+  // Its rail may have filled it before this start step (restoring a saved rail).
+  OnItemChanged();
+}
+
+void Plate::OnDestroy() {
+  if (!stackPivot) return;
+  stackPivot->ItemAddedEvent.Remove(this, &Plate::OnItemChanged);
+  stackPivot->ItemRemovedEvent.Remove(this, &Plate::OnItemChanged);
+}
+
+void Plate::OnItemChanged() {
+  if (graphic && stackPivot) graphic->SetActive(stackPivot->HasAnyItem());
+}

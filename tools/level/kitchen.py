@@ -1,0 +1,141 @@
+"""The kitchen: six chef stations in a row along the back of the restaurant, the chefs facing
+the rail. A station is one template (level1/Station) that holds both its looks: `Unlocked`,
+the working station (its cook, the crate its fish pile up on, the cutting board on the rail's
+ledge, the throw point over the belt and the delivery zone marked on the floor where the
+player walks up), and `Locked`, the closed stall with the slot of its pay pad
+(level1/StationSlot). A station shows one or the other; the first is open from the start.
+The first four cook the menu's kinds in level order; the last two are slots for later."""
+from menu import CATALOGUE, KINDS, dish, live_fish
+from scenegen import component, instance, node, override
+from level.layout import OBSTACLE
+from level.palette import CORAL, CREAM, TEAL
+from level.rail import KITCHEN_RUN_Z, RAIL_TOP, TABLE_TOP
+from level.shapes import block, mesh
+
+# The stations every 3 m; each station's own places are offsets from its origin.
+STATION_XS = (-7.5, -4.5, -1.5, 1.5, 4.5, 7.5)
+STATION_Z = -12.2
+PAD_Z = -10.2                  # the delivery zone, or the pay pad of a locked station
+CHEF = (-0.35, -0.9)           # x, z from the origin: z -13.1, facing the rail (-Z)
+CRATE = (0.75, -0.5)           # where the fish pile up, beside the chef
+CRATE_TOP = 0.5
+BOARD_Z = -13.8                # the cutting board, on the rail's kitchen ledge
+PILE_CAPACITY = 6
+ZONE = (2.2, 1.6, 1.8)         # the delivery zone's trigger: width, height, depth
+MAT = (2.2, 1.8)               # its mark on the floor
+ARROW_HEIGHT = 1.75            # over the crate's top
+
+MAT_COLOR = (0.16, 0.56, 0.62, 1)
+MAT_EDGE = (0.98, 0.95, 0.89, 1)
+ICON_GHOST = (1, 1, 1, 0.55)
+SHUTTER = (0.9, 0.86, 0.78, 1)
+
+STATION = "Station"  # the template's root, as its own paths begin
+
+
+def flat_sprite(name, sprite, position, size, color=(1, 1, 1, 1)):
+    """A picture lying face up on what is under it, its top toward +Z."""
+    return node(name, component("SpriteRenderer", sprite=sprite, color=list(color),
+                                size=[size, size]),
+                position=position, rotation=(90, 0, 0))
+
+
+def delivery_zone(z):
+    """Where the player hands over fish: a trigger over a mat with the station's fish on it
+    and a chevron toward the station."""
+    width, height, depth = ZONE
+    return node("DeliveryZone",
+                component("BoxCollider", isTrigger=True, center=[0, height / 2, 0],
+                          size=[width, height, depth]),
+                component("SimpleTrigger"), position=(0, 0, z), children=[
+                    block("Edge", (0, 0.03, 0), (MAT[0] + 0.2, 0.01, MAT[1] + 0.2), MAT_EDGE),
+                    block("Mat", (0, 0.04, 0), (MAT[0], 0.01, MAT[1]), MAT_COLOR),
+                    flat_sprite("Icon", "Icon_Sardine", (0, 0.05, 0.15), 1.0),
+                    node("Chevron", component("SpriteRenderer", sprite="Chevron",
+                                              color=list(MAT_EDGE), size=[0.6, 0.6]),
+                         position=(0, 0.05, -0.65), rotation=(90, 90, 0))])
+
+
+def pile():
+    """The crate the fish wait on; an outline of the fish on the ice while there is none, an
+    arrow bobbing over it while there is room."""
+    x, z = CRATE
+    arrow = node("Arrow", component("AnimationPlayer", clips=["kitchen/ArrowBob"],
+                                    clip="kitchen/ArrowBob"), children=[
+        block("Point", (0, ARROW_HEIGHT, 0), (0.36, 0.45, 0.36), CORAL, "Cone",
+              rotation=(180, 0, 0))])
+    stack = STATION + "/Unlocked/Crate/Pile"
+    return node("Crate", mesh("FishCrate", (1, 1, 1, 1)), position=(x, 0, z), children=[
+        block("Block", (0, 0.25, 0), (0.8, 0.5, 0.66), layer=OBSTACLE, solid=True),
+        node("Pile", component("StackPivot", stackCount=PILE_CAPACITY,
+                               outLineImage=stack + "/Outline", pointerArrow=stack + "/Arrow"),
+             position=(0, CRATE_TOP, 0), children=[
+                 flat_sprite("Outline", "Icon_Sardine", (0, 0.01, 0), 0.6, ICON_GHOST), arrow])])
+
+
+def unlocked():
+    chef_x, chef_z = CHEF
+    here = STATION + "/Unlocked"
+    cook = instance("kitchen/Chef", "Chef", (chef_x, 0, chef_z), (0, 180, 0), overrides=[
+        override(None, "Chef", {"trigger": here + "/DeliveryZone", "stackPivot": here + "/Crate/Pile",
+                                "cuttingTable": here + "/Board/FishSpot",
+                                "plateThrowPoint": here + "/ThrowPoint"})])
+    return node("Unlocked", active=False, children=[
+        cook, pile(),
+        node("Board", mesh("CuttingBoard", (1, 1, 1, 1)),
+             position=(chef_x, TABLE_TOP + 0.005, BOARD_Z - STATION_Z), children=[
+                 node("FishSpot", position=(0, 0.005, 0))]),
+        node("ThrowPoint", position=(chef_x, RAIL_TOP, KITCHEN_RUN_Z - STATION_Z)),
+        delivery_zone(PAD_Z - STATION_Z)])
+
+
+def station_slot_template():
+    """A station not yet bought: a stall closed under a striped cover, a lock on its front, and
+    the place of its pay pad (`PadSlot`), where the delivery zone will be."""
+    stripes = [block("Stripe%d" % (i + 1), (0, 1.02 + 0.16 * i, -0.99), (2.32, 0.07, 0.02), TEAL)
+               for i in range(4)]
+    return node("StationSlot", children=[
+        block("Counter", (0, 0.45, -0.6), (2.4, 0.9, 0.8), CREAM, layer=OBSTACLE, solid=True,
+              children=[block("Cap", (0, 0.53, 0), (1.04, 0.06, 1.06), CORAL)]),
+        block("Cover", (0, 1.25, -0.6), (2.3, 0.66, 0.76), SHUTTER),
+        *stripes,
+        block("Roof", (0, 1.62, -0.6), (2.5, 0.08, 0.95), CORAL),
+        node("Lock", component("SpriteRenderer", sprite="FishLock", size=[0.5, 0.5]),
+             position=(0, 1.2, -1.02)),
+        node("PadSlot", position=(0, 0, PAD_Z - STATION_Z))])
+
+
+def station_template():
+    return node(STATION, children=[instance("level1/StationSlot", "Locked"), unlocked()])
+
+
+TEMPLATES = (station_slot_template, station_template)
+
+
+def station(index, x, kind, rail):
+    """A station cooking `kind` for the rail at path `rail`; the first is open."""
+    chef = {"collectionFish": live_fish(kind), "foodItems": [dish(kind)], "rail": rail,
+            "fishProvider": CATALOGUE}
+    icon = {"sprite": "Icon_" + kind.name}
+    overrides = [override("Unlocked/Chef", "Chef", chef),
+                 override("Unlocked/Crate/Pile/Outline", "SpriteRenderer", icon),
+                 override("Unlocked/DeliveryZone/Icon", "SpriteRenderer", icon)]
+    if index == 0:
+        overrides += [override("Locked", active=False), override("Unlocked", active=True)]
+    return instance("level1/Station", "Station%d" % (index + 1), (x, 0, STATION_Z),
+                    overrides=overrides)
+
+
+def kitchen(rail):
+    """The stations, the first cooking the first kind; `rail`: the path of the rail they
+    serve. Stations beyond the menu are closed slots."""
+    cooked = [station(i, x, kind, rail) for i, (x, kind) in enumerate(zip(STATION_XS, KINDS))]
+    slots = [node("Station%d" % (i + 1), position=(x, 0, STATION_Z),
+                  children=[instance("level1/StationSlot", "Locked")])
+             for i, x in enumerate(STATION_XS) if i >= len(KINDS)]
+    return node("Kitchen", children=cooked + slots)
+
+
+def first_chef(root):
+    """The path of the open station's chef, under the area `root`."""
+    return root + "/Kitchen/Station1/Unlocked/Chef"

@@ -1,0 +1,27 @@
+"""The restaurant's menu: the kinds of fish in the order the levels open them, and the one dish
+each is cooked into. make_kitchen.py writes their templates and the catalogue from it; the
+level's kitchen gives its stations the kinds in this order."""
+from collections import namedtuple
+
+# `live`: the swimming fish's template. `pile_scale`: the caught fish's size on a pile, where it
+# lies on its side (its body's width becomes its height there); `width`, `tail`: the body's width
+# and its tail's place as FishLooks and the live template have them. Prices rise with the level.
+Kind = namedtuple("Kind", "name level dish price pile_scale width tail")
+KINDS = (Kind("Sardine", 1, "Grilled Sardines", 10, 0.65, 0.3, -0.4),
+         Kind("Mackerel", 2, "Mackerel Nigiri", 15, 0.5, 0.38, -0.56),
+         Kind("Snapper", 3, "Snapper Rice Bowl", 25, 0.5, 0.44, -0.52),
+         Kind("Tuna", 4, "Tuna Sashimi", 40, 0.34, 0.62, -0.84))
+
+CATALOGUE = "FishesAndFoods"  # the catalogue's data asset
+
+
+def live_fish(kind):
+    return "Fish_" + kind.name
+
+
+def caught_fish(kind):
+    return "kitchen/CaughtFish_" + kind.name
+
+
+def dish(kind):
+    return "kitchen/Dish_" + kind.name
