@@ -79,6 +79,7 @@ def dish_template(kind):
                     node("Graphic",
                          component("PlateStackAnimation", stackData=root,
                                    plateGlowLine=graphic + "/Ware", foodGlowLine=graphic + "/Food",
+                                   speedChangeCurve=curve((0, 0), (0.25, 1), (1, 1)),
                                    scaleChangesCurve=curve((0, 1), (0.3, 1.3), (0.65, 0.92),
                                                            (1, 1))),
                          children=[
