@@ -24,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/kitchen/Chef.h"
+#include "game/kitchen/RailManager.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/support/CountingAllocator.h"
@@ -301,6 +303,37 @@ TEST(SteadyFrameAllocationTest, SavingEveryFrameAllocatesNothingOnceWarm) {
   EXPECT_EQ(g_allocations, 0u);
   ASSERT_TRUE(store->Flush());
   EXPECT_EQ(store->GetInt(keys[3]), 129 + 3);
+}
+
+// The kitchen at work in the real level: a pile of fish waiting, the chef chopping the next,
+// dishes riding the rail on moving plates, the pile's arrow bobbing. (Making a dish or taking a
+// fish is a new object, and allocates; the frames measured lie within one long cook.)
+TEST(SteadyFrameAllocationTest, TheKitchenAtWorkAllocatesNothingOnceWarm) {
+  auto saved = PrefsStore::InMemory();
+  saved->SetString("PlayerBackpack", R"({"Sardine":4})");
+  player_test::PlayerWorld game("Level1", saved.get());
+  ASSERT_TRUE(game.loaded);
+  auto& chef = game.Get<Chef>("Restaurant/Kitchen/Station1/Unlocked/Chef");
+  auto& rail = game.Get<RailManager>("Restaurant/Rail");
+  game.Frames(2);
+  game.Script("1 down 360 640\n2 up 360 640");  // the start panel
+  game.Frames(10);
+  game.HoldDrag(0, -1);
+  game.Frames(2);
+  ASSERT_TRUE(game.WalkTo(0, -8) && game.WalkTo(-7.5f, -8) && game.WalkTo(-7.5f, -10.2f));
+  game.Lift();
+  ASSERT_TRUE(game.PlayUntil([&] { return rail.filledPlates().size() == 2; }, 60 * 30));
+  chef.cookDuration = 30;  // the next cook outlasts the frames measured
+  game.Frames(240);        // the dish has landed and shone, the next fish lies on the table
+  ASSERT_TRUE(chef.isCooking);
+  const vec3 plateWas = rail.filledPlates().front()->transform().Position();
+  g_allocations = 0;
+  g_counting = true;
+  game.Frames(240);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0u);
+  EXPECT_TRUE(chef.chefAnim->IsInState("Cook"));
+  EXPECT_GT(glm::distance(rail.filledPlates().front()->transform().Position(), plateWas), 1.f);
 }
 
 }  // namespace

@@ -37,6 +37,27 @@ struct PlayerWorld : testing_support::TestGame {
            std::to_string(y + static_cast<int>(dy * 200)));
   }
   void Lift() { Script("1 up"); }
+  // Plays frames until `done` holds, at most `limit` of them; false if it never did.
+  template <class F>
+  bool PlayUntil(F done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) Frames(1);
+    return done();
+  }
+  // With the finger held down (HoldDrag), points the drag at (x, z) each frame until the player
+  // stands within 0.3 of it; false after `limit` frames.
+  bool WalkTo(float x, float z, int limit = 600) {
+    return PlayUntil(
+        [&] {
+          const engine::vec3 way = engine::vec3(x, 0, z) - Root().Position();
+          if (glm::length(engine::vec2(way.x, way.z)) < 0.3f) return true;
+          const engine::vec2 flat = glm::normalize(engine::vec2(way.x, way.z));
+          const int cx = engine::Screen::width() / 2, cy = engine::Screen::height() / 2;
+          Script("1 move " + std::to_string(cx + static_cast<int>(flat.x * 200)) + " " +
+                 std::to_string(cy + static_cast<int>(flat.y * 200)));
+          return false;
+        },
+        limit);
+  }
 
   PlayerData& Player() const { return *PlayerData::instance; }
   PlayerMovementManager& Movement() const { return *Player().movementStateManager; }

@@ -16,25 +16,6 @@ using player_test::PlayerWorld;
 namespace {
 
 struct KitchenSceneTest : ::testing::Test {
-  template <class F>
-  bool PlayUntil(F done, int limit) {
-    for (int i = 0; i < limit && !done(); ++i) game.Frames(1);
-    return done();
-  }
-  // Walks the player to (x, z) with the finger held down, pointing the drag at it each frame.
-  bool WalkTo(float x, float z) {
-    return PlayUntil(
-        [&] {
-          const vec3 way = vec3(x, 0, z) - game.Root().Position();
-          if (glm::length(vec2(way.x, way.z)) < 0.3f) return true;
-          const vec2 flat = glm::normalize(vec2(way.x, way.z));
-          const int cx = Screen::width() / 2, cy = Screen::height() / 2;
-          game.Script("1 move " + std::to_string(cx + static_cast<int>(flat.x * 200)) + " " +
-                      std::to_string(cy + static_cast<int>(flat.y * 200)));
-          return false;
-        },
-        60 * 10);
-  }
   RailManager& Rail() { return game.Get<RailManager>("Restaurant/Rail"); }
 
   // A saved game whose backpack holds five sardines.
@@ -56,14 +37,14 @@ TEST_F(KitchenSceneTest, APlayerWithSardinesWalksToTheFirstStationAndDishesRideT
 
   game.HoldDrag(0, -1);
   game.Frames(2);
-  ASSERT_TRUE(WalkTo(0, -8)) << "through the kitchen's back door";
-  ASSERT_TRUE(WalkTo(-7.5f, -8));
-  ASSERT_TRUE(WalkTo(-7.5f, -10.2f)) << "onto the first station's delivery zone";
+  ASSERT_TRUE(game.WalkTo(0, -8)) << "through the kitchen's back door";
+  ASSERT_TRUE(game.WalkTo(-7.5f, -8));
+  ASSERT_TRUE(game.WalkTo(-7.5f, -10.2f)) << "onto the first station's delivery zone";
   game.Lift();
-  ASSERT_TRUE(PlayUntil([&] { return chef.FoodCount() == 5; }, 120))
+  ASSERT_TRUE(game.PlayUntil([&] { return chef.FoodCount() == 5; }, 120))
       << "the chef took the five sardines, a quarter second apart";
 
-  ASSERT_TRUE(PlayUntil([&] { return !Rail().filledPlates().empty(); }, 60 * 20))
+  ASSERT_TRUE(game.PlayUntil([&] { return !Rail().filledPlates().empty(); }, 60 * 20))
       << "a dish is served";
   Plate& plate = *Rail().filledPlates().front();
   EXPECT_TRUE(plate.graphic->activeInHierarchy());
