@@ -23,7 +23,7 @@ BOARD_Z = -13.8                # the cutting board, on the rail's kitchen ledge
 PILE_CAPACITY = 6
 ZONE = (2.2, 1.6, 1.8)         # the delivery zone's trigger: width, height, depth
 MAT = (2.2, 1.8)               # its mark on the floor
-ARROW_HEIGHT = 1.75            # over the crate's top
+ARROW_HEIGHT = 1.35            # over the crate's top, clear of a pile of five
 
 MAT_COLOR = (0.16, 0.56, 0.62, 1)
 MAT_EDGE = (0.98, 0.95, 0.89, 1)
