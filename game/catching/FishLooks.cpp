@@ -112,7 +112,8 @@ void RegisterFishLooks() {
     const std::string kind = look.kind;
     MeshLibrary::Register("Fish_" + kind + "_Body", BodyMesh(look));
     MeshLibrary::Register("Fish_" + kind + "_Tail", TailMesh(look));
-    Atlas::RegisterSprite("Icon_" + kind, Atlas::Smoothed([&look](vec2 uv) { return IconAt(look, uv); }));
+    Atlas::RegisterSprite("Icon_" + kind,
+                          Atlas::Smoothed([&look](vec2 uv) { return IconAt(look, uv); }));
   }
   Atlas::RegisterSprite("FishLock", Atlas::Smoothed(PadlockAt));
 }

@@ -67,14 +67,13 @@ void GlowLine::Glow() {
 Routine GlowLine::Sweep() {
   const MeshRenderer* first = renderers_.empty() ? nullptr : renderers_.front().Get();
   const Bounds bounds = first ? first->bounds() : Bounds{transform().Position(), vec3(0)};
-  co_await Tween(
-      Duration,
-      [&](float k) {
-        glowmat_.SetVector(kScreenBound, ScreenBound(bounds));
-        glowmat_.SetTextureOffset(kGlowTex, kSweepStart + (kSweepEnd - kSweepStart) * k);
-        Apply();
-      },
-      {.wait = TweenWait::EndOfFrame});
+  co_await Tween(Duration,
+                 [&](float k) {
+                   glowmat_.SetVector(kScreenBound, ScreenBound(bounds));
+                   glowmat_.SetTextureOffset(kGlowTex, kSweepStart + (kSweepEnd - kSweepStart) * k);
+                   Apply();
+                 },
+                 {.wait = TweenWait::EndOfFrame});
   ResetMaterial();
 }
 

@@ -20,8 +20,7 @@ bool StackPivot::HasSpace(int& remainedSpace) const {
 void StackPivot::AddItem(StackData& item, quat rotation, float duration, float hightCoef) {
   stackedItems_.emplace_back(&item);
   item.transform().SetParent(&transform(), true);
-  item.SetStackPosition(SlotFor(stackedItems_.size() - 1), rotation, true, 0, duration,
-                        hightCoef);
+  item.SetStackPosition(SlotFor(stackedItems_.size() - 1), rotation, true, 0, duration, hightCoef);
   ShowOutline();
   SetArrow(ItemCount() < stackCount);
   ItemAddedEvent.Raise();

@@ -74,9 +74,9 @@ void Chef::OnDestroy() {
 }
 
 const std::string& Chef::FishName() const {
-  if (!fishName_) fishName_ = collectionFish && fishProvider
-                                  ? fishProvider->Describe(*collectionFish).name
-                                  : std::string();
+  if (!fishName_)
+    fishName_ = collectionFish && fishProvider ? fishProvider->Describe(*collectionFish).name
+                                               : std::string();
   return *fishName_;
 }
 
@@ -174,13 +174,14 @@ Routine Chef::CookFishAsync() {
   Ref<StackData> fish = stackPivot->GetStackItem(stackPivot->ItemCount() - 1);
   co_await DropFishOnTheTable(fish);
   if (chefAnim) chefAnim->SetTrigger("ReadyToCook");
-  co_await Tween(duration, [](float) {}, kBeforeDrawing);
+  co_await Tween(
+      duration, [](float) {}, kBeforeDrawing);
   co_await Until([this] { return rail && rail->HasEmptyPlate(); });
   rail->GetClosestEmptyPlate(transform().Position(), plate);
   co_await Until([this] {
     return !plate || !plateThrowPoint ||
-           glm::distance(plate->transform().Position(),
-                         plateThrowPoint->transform().Position()) < throwPointDistance;
+           glm::distance(plate->transform().Position(), plateThrowPoint->transform().Position()) <
+               throwPointDistance;
   });
   if (fish) world().Destroy(fish->gameObject());
   if (chefAnim) chefAnim->SetTrigger("LunchPlate");

@@ -38,7 +38,7 @@ class Chef : public engine::Component {
   engine::Ref<RailManager> rail;
   engine::Ref<ChefEventsManager> chefEventManager;
   engine::Ref<engine::Animator> chefAnim;
-  engine::Ref<engine::ParticleSystem> sleepParticle;   // while the station has no fish
+  engine::Ref<engine::ParticleSystem> sleepParticle;    // while the station has no fish
   engine::Ref<engine::ParticleSystem> panFireParticle;  // as the chef picks up the pan
   const engine::Template* collectionFish = nullptr;     // the kind of fish taken
   std::vector<const engine::Template*> foodItems;       // the dishes made
@@ -50,9 +50,9 @@ class Chef : public engine::Component {
   float cookDuration = 2;        // read as a cycle starts; tutorials change it for a while
 
   // Run-time state.
-  bool isCooking = false;     // from a cycle's start to the launch's serving-done event
-  bool isCollecting = false;  // a delivery runs
-  bool isSleep = false;       // the sleep effect is on
+  bool isCooking = false;       // from a cycle's start to the launch's serving-done event
+  bool isCollecting = false;    // a delivery runs
+  bool isSleep = false;         // the sleep effect is on
   engine::Ref<StackData> food;  // the dish made, until it is served
   engine::Ref<Plate> plate;     // the plate reserved for it
 

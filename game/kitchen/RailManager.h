@@ -25,12 +25,12 @@ class Chef;
 class RailManager : public engine::Component {
  public:
   // Editor-set.
-  std::string railName;                          // the key of the stored count
-  std::vector<engine::Ref<RailChiar>> chairs;    // reordered at random as seats are taken
-  engine::Ref<engine::GameObject> tipArea;       // where eating customers drop their tips
-  std::vector<engine::Ref<Plate>> emptyPlates;   // all the rail's plates, to begin with
-  int _chefCount = 1;                            // chefs serving this rail
-  engine::Ref<Chef> chef;                        // whose dishes refill plates on a restart
+  std::string railName;                         // the key of the stored count
+  std::vector<engine::Ref<RailChiar>> chairs;   // reordered at random as seats are taken
+  engine::Ref<engine::GameObject> tipArea;      // where eating customers drop their tips
+  std::vector<engine::Ref<Plate>> emptyPlates;  // all the rail's plates, to begin with
+  int _chefCount = 1;                           // chefs serving this rail
+  engine::Ref<Chef> chef;                       // whose dishes refill plates on a restart
 
   void Fields(engine::FieldVisitor& v);
 

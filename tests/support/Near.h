@@ -11,8 +11,8 @@ inline ::testing::AssertionResult Near(engine::vec3 actual, engine::vec3 expecte
                                        float tolerance = 1e-4f) {
   if (glm::distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+         << ", " << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace testing_support

@@ -38,10 +38,11 @@ struct CatalogueTest : testing_support::GameTest {
       "fields": {"levelResource": "CurrentLevel"}}]})");
   }
   void WriteFish(const std::string& file, const std::string& name, int level) {
-    files.Write("templates/" + file + ".json",
-                R"({"name": ")" + file + R"(", "components": [{"type": "Fish", "fields": {
-      "fishName": ")" + name + R"(", "fishIcon": "Icon_)" + name + R"(", "RequiredLevel": )" +
-                    std::to_string(level) + "}}]}");
+    files.Write("templates/" + file + ".json", R"({"name": ")" + file +
+                                                   R"(", "components": [{"type": "Fish", "fields": {
+      "fishName": ")" + name + R"(", "fishIcon": "Icon_)" +
+                                                   name + R"(", "RequiredLevel": )" +
+                                                   std::to_string(level) + "}}]}");
   }
   static std::string Name(const Template* t) { return t ? t->name : "none"; }
 

@@ -56,7 +56,8 @@ TEST_F(StackAnimationTest, AGlowSweepsItsBandAcrossTheMeshOnScreenThenEmptiesIts
   EXPECT_LT(bound.x, 0.5f);  // the box round the middle of the screen
   EXPECT_GT(bound.y, 0.5f);
   EXPECT_EQ(Band(glow), vec2(-1, 1));
-  EXPECT_EQ(renderer.materials[1].GetVector("_ScreenBound"), bound) << "the renderer's copy follows";
+  EXPECT_EQ(renderer.materials[1].GetVector("_ScreenBound"), bound)
+      << "the renderer's copy follows";
   Frames(1);
   EXPECT_FALSE(Sweeping(glow));
   EXPECT_FALSE(renderer.materials[1].GetVector("_ScreenBound") != vec4(0));

@@ -101,7 +101,8 @@ TEST_F(StackPivotTest, RemovingTheBottomLetsTheOthersSlideDownFromTheBottomUp) {
 
   pivot.RemoveItem(*items[0]);
   EXPECT_EQ(removed, 1);
-  EXPECT_TRUE(Near(items[0]->transform().Position(), base)) << "the removed item is left where it is";
+  EXPECT_TRUE(Near(items[0]->transform().Position(), base))
+      << "the removed item is left where it is";
   EXPECT_TRUE(Near(items[1]->transform().Position(), base));
   EXPECT_TRUE(Near(items[2]->transform().Position(), base + vec3(0, kItemHeight, 0)));
   EXPECT_TRUE(Near(Picture(*items[1]), secondWas)) << "the pictures wait for their delay";
@@ -113,8 +114,8 @@ TEST_F(StackPivotTest, RemovingTheBottomLetsTheOthersSlideDownFromTheBottomUp) {
     bool secondMoved, thirdMoved;
   };
   int played = 0;
-  for (const Moment& m : {Moment{5, false, false}, Moment{7, true, false},
-                          Moment{11, true, false}, Moment{13, true, true}}) {
+  for (const Moment& m : {Moment{5, false, false}, Moment{7, true, false}, Moment{11, true, false},
+                          Moment{13, true, true}}) {
     Frames(m.frames - played, 0.001f);
     played = m.frames;
     SCOPED_TRACE(m.frames);
@@ -146,10 +147,9 @@ TEST_F(StackPivotTest, TheOutlineShowsAnEmptyPileTheArrowHidesWhenAnAddFillsIt) 
     bool outline, arrow;
   };
   // Capacity 3: the third add fills the pile; removals never bring the arrow back.
-  for (const Step& s : {Step{true, false, true}, Step{true, false, true},
-                        Step{true, false, false}, Step{false, false, false},
-                        Step{false, false, false}, Step{false, true, false},
-                        Step{true, false, true}}) {
+  for (const Step& s : {Step{true, false, true}, Step{true, false, true}, Step{true, false, false},
+                        Step{false, false, false}, Step{false, false, false},
+                        Step{false, true, false}, Step{true, false, true}}) {
     if (s.add) {
       items.push_back(&Item());
       pivot.AddItem(*items.back(), quat(1, 0, 0, 0), 0.35f, 1);

@@ -37,9 +37,9 @@ TEST_F(ChefTest, FiveFishForRoomForThreeMoveThreeAQuarterSecondApartOneDeliveryA
   };
   int played = 0;
   Enter();  // the first fish goes at once
-  for (const Moment& m : {Moment{0, 1, 4, 1}, Moment{5, 1, 4, 1}, Moment{14, 1, 4, 1},
-                          Moment{15, 2, 3, 2}, Moment{29, 2, 3, 2}, Moment{30, 3, 2, 3},
-                          Moment{44, 3, 2, 3}}) {
+  for (const Moment& m :
+       {Moment{0, 1, 4, 1}, Moment{5, 1, 4, 1}, Moment{14, 1, 4, 1}, Moment{15, 2, 3, 2},
+        Moment{29, 2, 3, 2}, Moment{30, 3, 2, 3}, Moment{44, 3, 2, 3}}) {
     Frames(m.frame - played);
     played = m.frame;
     SCOPED_TRACE(m.frame);
@@ -53,13 +53,13 @@ TEST_F(ChefTest, FiveFishForRoomForThreeMoveThreeAQuarterSecondApartOneDeliveryA
   const std::vector<engine::Ref<StackData>>& pile = Pile().stackedItems();
   ASSERT_EQ(pile.size(), 3u);
   EXPECT_TRUE(Near(pile[0]->transform().Position(), Pile().transform().Position()));
-  EXPECT_TRUE(Near(pile[2]->transform().Position(), pile[1]->stackPosition->transform().Position()));
+  EXPECT_TRUE(
+      Near(pile[2]->transform().Position(), pile[1]->stackPosition->transform().Position()));
   Enter();  // still delivering: nothing more
   Frames(1);
   EXPECT_FALSE(Cook().isCollecting) << "the delivery ends 0.25 s after its last fish";
   EXPECT_EQ(Backpack().GetItemAmount("Sardine"), 2);
   EXPECT_EQ(files.TakeLog(), Lines{"mathf 3 itemCount  5 count 3"});
-
 }
 
 TEST_F(ChefTest, AStationTakesNothingFromAPlayerWithoutItsFishOrIntoAFullPile) {

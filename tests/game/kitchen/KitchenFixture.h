@@ -52,8 +52,7 @@ inline std::string KitchenObjects(int pileCapacity = 3) {
 }
 
 struct Kitchen : testing_support::TestGame {
-  explicit Kitchen(testing_support::GameSetup setup = {}, int pileCapacity = 3)
-      : TestGame(setup) {
+  explicit Kitchen(testing_support::GameSetup setup = {}, int pileCapacity = 3) : TestGame(setup) {
     loaded = LoadObjects(KitchenObjects(pileCapacity), "Kitchen");
     Frames(1);  // the start steps: the chef's update runs, the stores are restored
   }
@@ -65,8 +64,8 @@ struct Kitchen : testing_support::TestGame {
   Inventory& Backpack() { return Get<Inventory>("Player"); }
   // The player walks into the delivery zone.
   void Enter() {
-    Get<SimpleTrigger>("Station/Zone").OnEnterTriggerEvent.Raise(
-        *Find("Player").GetComponent<engine::SphereCollider>());
+    Get<SimpleTrigger>("Station/Zone")
+        .OnEnterTriggerEvent.Raise(*Find("Player").GetComponent<engine::SphereCollider>());
   }
   int Stored() { return store->GetInt(kStoredFish, 0); }
   int StoredPlates() { return store->GetInt(kRailName, 0); }

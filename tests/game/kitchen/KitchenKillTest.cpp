@@ -40,8 +40,7 @@ TEST(KitchenKillTest, AGameKilledMidDeliveryOrMidServingKeepsEveryFishOnce) {
       Kitchen game({.store = disk.store.get()});
       if (!game.loaded) return 3;
       // A plate waits at the throw point, so the chef serves as soon as it has cooked.
-      game.PlateAt(1).transform().SetPosition(
-          game.Cook().plateThrowPoint->transform().Position());
+      game.PlateAt(1).transform().SetPosition(game.Cook().plateThrowPoint->transform().Position());
       game.Enter();
       for (;;) {
         game.Frames(1);

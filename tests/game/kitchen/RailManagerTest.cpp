@@ -76,8 +76,7 @@ TEST_F(RailManagerTest, APlateGoesFromEmptyToReservedFilledPickedAndBackAndTheCo
 
   Rail().GetClosestEmptyPlate(vec3(0), reserved);
   Rail().GetClosestEmptyPlate(vec3(0), reserved);
-  EXPECT_EQ(Rail().GetClosestEmptyPlate(vec3(0), reserved),
-            std::numeric_limits<float>::infinity());
+  EXPECT_EQ(Rail().GetClosestEmptyPlate(vec3(0), reserved), std::numeric_limits<float>::infinity());
   EXPECT_EQ(reserved, nullptr);
 }
 
