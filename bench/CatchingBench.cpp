@@ -6,44 +6,24 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "engine/data/Assets.h"
-#include "engine/data/EngineSystems.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/data/SceneManager.h"
-#include "engine/data/TypeRegistry.h"
-#include "engine/prefs/PrefsStore.h"
-#include "game/GameTypes.h"
+#include "bench/LevelBench.h"
 #include "game/catching/FishSpawner.h"
 #include "game/catching/PlayerFishCatcher.h"
 #include "game/inventory/Inventory.h"
 #include "game/player/PlayerData.h"
 
 using namespace engine;
+using bench_support::kStep;
 
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
-
 void BM_CatchingLevelFrame(benchmark::State& state) {
   const int fish = static_cast<int>(state.range(0));
-  auto store = PrefsStore::InMemory();
-  store->SetInt("Level Resource", 4);  // every pond open and refilling
-  Random::InitState(1);
-  RegisterEngineTypes();
-  RegisterGameTypes();
-  Assets::SetFolder(SHORELINE_ASSET_DIR);
   {
-    World world;  // silent audio, as headless: the catch sounds still play out
-    SceneManager& scenes = AddEngineSystems(world, {.store = store.get()}).scenes;
-    if (!scenes.LoadScene("Level1")) {
-      state.SkipWithError("Level1 does not load");
-      return;
-    }
-    auto spawners = world.FindObjectsOfType<FishSpawner>();
-    for (FishSpawner* spawner : spawners)
-      spawner->spawnCount = fish / static_cast<int>(spawners.size());
+    bench_support::LevelBench level;
+    level.store->SetInt("Level Resource", 4);  // every pond open and refilling
+    if (!level.Load(state, fish)) return;
+    World& world = level.world;
     GameObject& player = PlayerData::instance->gameObject();
     auto* catcher = player.GetComponentInChildren<PlayerFishCatcher>();
     if (!catcher) {
@@ -61,10 +41,7 @@ void BM_CatchingLevelFrame(benchmark::State& state) {
       world.Frame(kStep);
     };
     for (int i = 0; i < 30; ++i) frame();
-    // The level opens on its start panel, which holds the player until a tap.
-    world.ForEachObject([](GameObject& object) {
-      for (auto& component : object.components()) CallMethod(*component, "TapToStart");
-    });
+    level.TapToStart();
 
     for (int i = 0; i < 240; ++i) frame();  // every fish spawned, catching under way
     for (auto _ : state) frame();

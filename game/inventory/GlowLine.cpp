@@ -35,7 +35,10 @@ void GlowLine::Awake() {
   if (const Material* loadable = Material::Load("GlowLine")) {
     glowmat_ = *loadable;
     // Each glow line finds its own copy on a renderer that two of them light.
-    glowmat_.name += "#" + std::to_string(id().index) + "." + std::to_string(id().generation);
+    glowmat_.name.append("#")
+        .append(std::to_string(id().index))
+        .append(".")
+        .append(std::to_string(id().generation));
     hasMaterial_ = true;
   }
   ResetMaterial();

@@ -1,7 +1,9 @@
 #include "game/kitchen/RailManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -13,10 +15,10 @@ using namespace engine;
 
 namespace {
 
-// The plate of `plates` nearest to `position`, the earlier one on a tie; none for no plate.
-std::vector<Ref<Plate>>::iterator Nearest(std::vector<Ref<Plate>>& plates, vec3 position,
-                                          float& distance) {
-  distance = std::numeric_limits<float>::infinity();
+// Takes the plate of `plates` nearest to `position` (the earlier one on a tie) out of it and
+// gives its distance; none and an infinite distance for no plate.
+float TakeNearest(std::vector<Ref<Plate>>& plates, vec3 position, Ref<Plate>& plate) {
+  float distance = std::numeric_limits<float>::infinity();
   auto nearest = plates.end();
   for (auto it = plates.begin(); it != plates.end(); ++it) {
     if (!*it) continue;
@@ -26,7 +28,12 @@ std::vector<Ref<Plate>>::iterator Nearest(std::vector<Ref<Plate>>& plates, vec3 
       nearest = it;
     }
   }
-  return nearest;
+  plate = nullptr;
+  if (nearest != plates.end()) {
+    plate = *nearest;
+    plates.erase(nearest);
+  }
+  return distance;
 }
 
 }  // namespace
@@ -62,22 +69,12 @@ bool RailManager::HasFilledPlate(int& count) const {
 }
 
 float RailManager::GetClosestEmptyPlate(vec3 position, Ref<Plate>& plate) {
-  float distance = 0;
-  auto nearest = Nearest(emptyPlates, position, distance);
-  plate = nullptr;
-  if (nearest == emptyPlates.end()) return distance;
-  plate = *nearest;
-  emptyPlates.erase(nearest);
-  return distance;
+  return TakeNearest(emptyPlates, position, plate);
 }
 
 bool RailManager::GetFilledPlate(vec3 position, Ref<Plate>& plate) {
-  float distance = 0;
-  auto nearest = Nearest(filled_, position, distance);
-  plate = nullptr;
-  if (nearest == filled_.end()) return false;
-  plate = *nearest;
-  filled_.erase(nearest);
+  TakeNearest(filled_, position, plate);
+  if (!plate) return false;
   picked_.push_back(plate);
   return true;
 }

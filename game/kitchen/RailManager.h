@@ -8,7 +8,6 @@
 // The plates move by the scene's own motion (the rail's animator); nothing here moves them.
 #pragma once
 
-#include <limits>
 #include <string>
 #include <vector>
 
