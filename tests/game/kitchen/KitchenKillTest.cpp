@@ -28,7 +28,8 @@ TEST(KitchenKillTest, AGameKilledMidDeliveryOrMidServingKeepsEveryFishOnce) {
       std::unique_ptr<PrefsStore> disk = test::OpenStore(folder.path());
       ASSERT_TRUE(disk);
       disk->SetString(kitchen_test::kBackpackKey, R"({"Sardine":6})");
-      ASSERT_TRUE(disk->CommitFrame());
+      disk->CommitFrame();
+      ASSERT_TRUE(disk->Flush());
     }
     int frames[2];
     ASSERT_EQ(pipe(frames), 0);
