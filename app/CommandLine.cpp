@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -13,6 +14,11 @@ bool ParseNumber(const std::string& text, T& out) {
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
+
+// The shortest frame step: any default run length in such steps still counts in an int64_t.
+constexpr float kShortestStep = 1e-6f;
+
+double Frames(double seconds, float dt) { return seconds / dt + 0.5; }
 
 // "WxH" with both sides from 1 to 16384 pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -36,7 +42,8 @@ const char* CommandLine::Usage() {
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
-         "  --dt STEP           fixed frame step of a headless run in seconds (default 1/60)\n"
+         "  --dt STEP           fixed frame step of a headless run in seconds, from 0.000001\n"
+         "                      to 1 (default 1/60)\n"
          "  --seed N            seed of the random generator (default 1)\n"
          "  --save DIR          keep the saved game in DIR instead of the user's data folder\n"
          "  --log FILE          write the diagnostic log to FILE instead of stderr\n"
@@ -71,7 +78,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
        }},
       {"--dt",
        [&](const std::string& v) {
-         return ParseNumber(v, c.dt) && std::isfinite(c.dt) && c.dt > 0 && c.dt <= 1;
+         return ParseNumber(v, c.dt) && c.dt >= kShortestStep && c.dt <= 1;
        }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, c.seed); }},
       {"--save", [&](const std::string& v) { return !v.empty() && (c.saveFolder = v, true); }},
@@ -112,5 +119,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     error = "--frames and --seconds exclude each other";
     return std::nullopt;
   }
+  // 2^63, the first frame count an int64_t cannot hold.
+  if (c.seconds && !(Frames(*c.seconds, c.dt) < 0x1p63)) {
+    char text[96];
+    std::snprintf(text, sizeof text, "--seconds %g at --dt %g make more frames than a run counts",
+                  *c.seconds, double(c.dt));
+    error = text;
+    return std::nullopt;
+  }
   return c;
+}
+
+int64_t CommandLine::FrameCount(double defaultSeconds) const {
+  if (frames) return *frames;
+  return static_cast<int64_t>(Frames(seconds.value_or(defaultSeconds), dt));
 }

@@ -22,7 +22,11 @@ struct CommandLine {
   std::string screenshot;     // a PNG of the last frame of a window run
   int width = 0, height = 0;  // --size: the window, or the screen a headless run pretends
 
-  // Parses argv; on a bad option returns nothing and sets `error`.
+  // The frames of a run: --frames, or --seconds (else `defaultSeconds`) in steps of --dt.
+  int64_t FrameCount(double defaultSeconds) const;
+
+  // Parses argv; on a bad option returns nothing and sets `error`. A --dt is from a
+  // microsecond to a second, and --seconds at that step make a frame count that fits.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
 };

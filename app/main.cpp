@@ -57,10 +57,7 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
   GameObject& narrator = world.CreateObject("HeadlessNarrator");
   narrator.AddComponent<HeadlessNarrator>();
   world.DontDestroyOnLoad(narrator);
-  int64_t frames =
-      options.frames
-          ? *options.frames
-          : static_cast<int64_t>(options.seconds.value_or(defaultSeconds) / options.dt + 0.5);
+  const int64_t frames = options.FrameCount(defaultSeconds);
   int64_t ran = 0;
   for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran)
     world.Frame(options.dt);
@@ -82,8 +79,7 @@ int RunInWindow(World& world, const CommandLine& options) {
   WindowOptions window;
   window.width = options.width;
   window.height = options.height;
-  window.frames = options.frames;
-  if (options.seconds) window.frames = static_cast<int64_t>(*options.seconds / options.dt + 0.5);
+  if (options.frames || options.seconds) window.frames = options.FrameCount(0);
   window.screenshotPath = options.screenshot;
   return RunWindowed(world, window);
 }
@@ -148,9 +144,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::optional<ScriptedInput> script;
-  if (!options->inputScript.empty() && !(script = ScriptedInput::Load(options->inputScript))) {
-    std::fprintf(stderr, "shoreline: cannot read the input script %s\n",
-                 options->inputScript.c_str());
+  if (!options->inputScript.empty() &&
+      !(script = ScriptedInput::Read(options->inputScript, error))) {
+    std::fprintf(stderr, "shoreline: cannot read the input script %s (%s)\n",
+                 options->inputScript.c_str(), error.c_str());
     return 2;
   }
 

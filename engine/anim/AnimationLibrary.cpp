@@ -1,7 +1,6 @@
 #include "engine/anim/AnimationLibrary.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,26 +28,18 @@ struct BadFile {
   std::string line;
 };
 
-std::filesystem::path FileOf(const char* kind, std::string_view path) {
-  return Assets::Folder() / kind / (std::string(path) + ".json");
-}
-
-// Reads and checks one file with `read`, turning every problem into one "ANIM:" line.
+// Reads and checks the file of `path` under the `kind` folder with `read`, turning every problem
+// into one "ANIM:" line.
 template <class F>
-auto ReadFile(const std::filesystem::path& file, F&& read) {
-  std::string prefix = "ANIM: " + file.string() + ": ";
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
-    throw BadFile{prefix + (std::filesystem::exists(file) ? "cannot be read" : "no such file")};
-  Json content;
+auto ReadFile(const char* kind, std::string_view path, F&& read) {
+  std::string why;
+  std::optional<std::filesystem::path> file = Assets::FileOf(kind, path, ".json", why);
+  if (!file) throw BadFile{"ANIM: " + why};
+  std::string prefix = "ANIM: " + file->string() + ": ";
+  std::optional<Json> content = ReadJson(*file, why);
+  if (!content) throw BadFile{prefix + why};
   try {
-    content = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    std::string why = e.what();  // "[json.exception.parse_error.101] parse error at line 3, ..."
-    throw BadFile{prefix + "malformed JSON: " + why.substr(why.find(']') + 2)};
-  }
-  try {
-    return read(content);
+    return read(*content);
   } catch (const FieldError& e) {
     throw BadFile{prefix + e.Describe()};
   }
@@ -87,7 +78,7 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(std::string_view pat
   std::shared_ptr<const AnimationClip> clip;
   try {
     clip = std::make_shared<const AnimationClip>(
-        ReadFile(FileOf("clips", path), [&](const Json& in) { return ReadClip(in, name); }));
+        ReadFile("clips", path, [&](const Json& in) { return ReadClip(in, name); }));
   } catch (const BadFile& bad) {
     Log(bad.line);
     auto standIn = std::make_shared<AnimationClip>();
@@ -102,7 +93,7 @@ const AnimationLibrary::ControllerAsset& AnimationLibrary::Controller(std::strin
   if (auto it = controllers.find(path); it != controllers.end()) return it->second;
   ControllerAsset asset;
   try {
-    asset = ReadFile(FileOf("controllers", path), [&](const Json& in) {
+    asset = ReadFile("controllers", path, [&](const Json& in) {
       if (in.is_object() && in.contains("base")) return ReadOverride(in);
       auto controller = ReadController(in, std::string(path), &AnimationLibrary::Clip);
       return ControllerAsset{std::make_shared<const AnimatorController>(std::move(controller)),

@@ -38,10 +38,11 @@ std::shared_ptr<const AudioClip> AudioLibrary::Get(std::string_view name) {
 // A failure is not kept here: Get keeps it, so that it is reported once.
 std::shared_ptr<const AudioClip> AudioLibrary::Find(std::string_view name, std::string& error) {
   if (auto it = clips().find(name); it != clips().end() && it->second) return it->second;
-  auto file = Assets::Folder() / "sounds" / (std::string(name) + ".wav");
-  auto clip = ReadWav(file, std::string(name), error);
+  std::optional<std::filesystem::path> file = Assets::FileOf("sounds", name, ".wav", error);
+  if (!file) return nullptr;
+  auto clip = ReadWav(*file, std::string(name), error);
   if (!clip) {
-    error = file.string() + ": " + error;
+    error = file->string() + ": " + error;
     return nullptr;
   }
   clips()[std::string(name)] = clip;

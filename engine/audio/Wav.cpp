@@ -5,12 +5,18 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FileText.h"
+
 namespace engine {
 namespace {
+
+// A sound of the game lasts seconds; a file past this is not one of them.
+constexpr size_t kMostWavBytes = size_t(64) << 20;
 
 uint32_t Read32(const unsigned char* p) {
   return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
@@ -69,12 +75,10 @@ std::vector<float> Decode(const Format& f, const unsigned char* data, size_t siz
 
 std::shared_ptr<const AudioClip> ReadWav(const std::filesystem::path& file, std::string name,
                                          std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = std::filesystem::exists(file) ? "cannot be read" : "no such file";
-    return nullptr;
-  }
-  std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::optional<std::string> text = ReadFileText(file, kMostWavBytes, error);
+  if (!text) return nullptr;
+  const std::span<const unsigned char> bytes(
+      reinterpret_cast<const unsigned char*>(text->data()), text->size());
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
       std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     error = "not a RIFF WAVE file";

@@ -55,6 +55,32 @@ const AssetType& DeclaredType(const Json& document, const std::string& file) {
   return *type;
 }
 
+// The file of `name`, or a FieldError saying why there is none.
+std::filesystem::path ExistingFile(const char* kind, const char* what, std::string_view name) {
+  std::string error;
+  std::optional<std::filesystem::path> path = Assets::FileOf(kind, name, ".json", error);
+  if (!path) throw FieldError(error);
+  std::error_code ec;
+  if (!std::filesystem::exists(*path, ec))
+    throw FieldError("no " + std::string(what) + " \"" + std::string(name) + "\" (" +
+                     path->string() + (ec ? ": " + ec.message() : "") + ")");
+  return *path;
+}
+
+// Reads a file into `entry` with `read`; whatever goes wrong becomes the entry's one message.
+template <class T, class F>
+void ReadEntry(Entry<T>& entry, const std::filesystem::path& path, F&& read) {
+  try {
+    read();
+    return;
+  } catch (const LoadError& e) {
+    entry.error = e.what();
+  } catch (const std::exception& e) {
+    entry.error = LoadMessage(path.string(), "", DescribeFailure(e));
+  }
+  throw LoadError(entry.error);
+}
+
 void ReadAssetFields(const Json& fields, const AssetType& type, DataAsset& asset,
                      const std::string& file) {
   NoSceneObjects context;
@@ -77,21 +103,16 @@ DataAsset& Assets::Load(std::string_view name) {
     if (!it->second.error.empty()) throw LoadError(it->second.error);
     return *it->second.value;
   }
-  std::filesystem::path path = lib.folder / "data" / (std::string(name) + ".json");
-  if (!std::filesystem::exists(path))
-    throw FieldError("no data asset \"" + std::string(name) + "\" (" + path.string() + ")");
+  const std::filesystem::path path = ExistingFile("data", "data asset", name);
   Entry<DataAsset>& entry = lib.assets[std::string(name)];
-  try {
+  ReadEntry(entry, path, [&] {
     Json document = ReadJsonFile(path);
     const AssetType& type = DeclaredType(document, path.string());
     entry.value = type.create();
     entry.value->name_ = name;
     if (const Json* fields = Member(document, "fields"))
       ReadAssetFields(*fields, type, *entry.value, path.string());
-  } catch (const LoadError& e) {
-    entry.error = e.what();
-    throw;
-  }
+  });
   return *entry.value;
 }
 
@@ -101,19 +122,32 @@ const Template& Assets::LoadTemplate(std::string_view name) {
     if (!it->second.error.empty()) throw LoadError(it->second.error);
     return *it->second.value;
   }
-  std::filesystem::path path = lib.folder / "templates" / (std::string(name) + ".json");
-  if (!std::filesystem::exists(path))
-    throw FieldError("no template \"" + std::string(name) + "\" (" + path.string() + ")");
+  const std::filesystem::path path = ExistingFile("templates", "template", name);
   Entry<Template>& entry = lib.templates[std::string(name)];
-  try {
+  ReadEntry(entry, path, [&] {
     entry.value =
         std::make_unique<Template>(Template{std::string(name), path.string(), ReadJsonFile(path)});
     SceneBuilder::Check(*entry.value);
-  } catch (const LoadError& e) {
-    entry.error = e.what();
-    throw;
-  }
+  });
   return *entry.value;
+}
+
+std::optional<std::filesystem::path> Assets::FileOf(std::string_view kind, std::string_view name,
+                                                    std::string_view extension,
+                                                    std::string& error) {
+  bool sound = !name.empty() && name.find('\0') == std::string_view::npos;
+  for (size_t start = 0; sound && start <= name.size();) {
+    size_t end = std::min(name.find('/', start), name.size());
+    std::string_view part = name.substr(start, end - start);
+    sound = !part.empty() && part != "." && part != "..";
+    start = end + 1;
+  }
+  if (!sound) {
+    error = "\"" + std::string(name) + "\" is not a name under " + std::string(kind) +
+            "/ (folders split by \"/\", none of them empty, \".\" or \"..\")";
+    return std::nullopt;
+  }
+  return library().folder / kind / (std::string(name) + std::string(extension));
 }
 
 void Assets::Reset() {

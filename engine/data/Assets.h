@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,18 @@ class Assets {
     return typed;
   }
 
-  // For loaders. Both throw FieldError when no file has that name, LoadError when it is broken;
-  // a broken file keeps failing with the same message.
+  // For loaders. Both throw FieldError when no file has that name (or it is not a name),
+  // LoadError when it is broken, whatever went wrong inside; a broken file keeps failing with
+  // the same message.
   static DataAsset& Load(std::string_view name);
   static const Template& LoadTemplate(std::string_view name);
+
+  // <folder>/<kind>/<name><extension>, such as assets/templates/props/Palm.json. None, with the
+  // reason in `error`, when `name` is not a name of content: it may hold folders ("props/Palm")
+  // but stays inside <kind>/, so it is not absolute and no part of it is empty, "." or "..".
+  static std::optional<std::filesystem::path> FileOf(std::string_view kind, std::string_view name,
+                                                     std::string_view extension,
+                                                     std::string& error);
 
   // Forgets every data asset and template; for tests, when nothing points at them any more.
   static void Reset();

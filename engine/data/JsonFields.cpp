@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/data/Assets.h"
@@ -60,7 +61,10 @@ namespace {
 
 float Number(const Json& in, const char* expected) {
   if (!in.is_number()) throw FieldError(expected);
-  return in.get<float>();
+  const double number = in.get<double>();
+  if (!(std::abs(number) <= std::numeric_limits<float>::max()))
+    throw FieldError("number out of range (beyond a float)");
+  return static_cast<float>(number);
 }
 
 // The numbers of a fixed-size array such as [x, y, z].

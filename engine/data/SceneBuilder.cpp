@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/data/Assets.h"
 #include "engine/data/JsonFile.h"
@@ -43,6 +44,17 @@ class PathContext final : public ReadContext {
   const std::unordered_map<std::string, GameObject*>& objects_;
 };
 
+// A position or scale beyond this is a slip of the pen: the world is a few hundred metres across,
+// and its matrices and physics grid would overflow long before a float does.
+constexpr float kMostCoordinate = 1e6f;
+
+vec3 WorldSized(vec3 value) {
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(value[i]) > kMostCoordinate)
+      throw FieldError("expected numbers from -1000000 to 1000000");
+  return value;
+}
+
 }  // namespace
 
 void SceneBuilder::AddRoot(const Json& node, Scene& scene, const std::string& file) {
@@ -81,6 +93,13 @@ GameObject& SceneBuilder::Build(const Json& node, Scope& scope, const std::strin
                                 Place place) {
   if (!node.is_object()) Fail(scope, parentPath, "expected an object {\"name\": ..., ...}");
   if (Member(node, "template")) return BuildInstance(node, scope, parentPath, place);
+  if (depth_ == kMostDepth)
+    Fail(scope, parentPath, "objects nested deeper than " + std::to_string(kMostDepth) + " levels");
+  struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(++d) {}
+    ~Nesting() { --depth; }
+  } nesting(depth_);
   const Json* name = Member(node, "name");
   if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
     Fail(scope, parentPath, "an object needs a \"name\"");
@@ -179,9 +198,9 @@ void SceneBuilder::ApplyObjectKeys(const Json& node, GameObject& object, const S
       object.SetActive(active);
   });
   Transform& t = object.transform();
-  read("position", [&](const Json& v) { t.SetLocalPosition(fields::ReadVec3(v)); });
+  read("position", [&](const Json& v) { t.SetLocalPosition(WorldSized(fields::ReadVec3(v))); });
   read("rotation", [&](const Json& v) { t.SetLocalRotation(fields::ReadRotation(v)); });
-  read("scale", [&](const Json& v) { t.SetLocalScale(fields::ReadVec3(v)); });
+  read("scale", [&](const Json& v) { t.SetLocalScale(WorldSized(fields::ReadVec3(v))); });
 }
 
 void SceneBuilder::AddComponents(const Json& node, GameObject& object, const Scope& scope,

@@ -22,6 +22,10 @@ namespace engine {
 
 class SceneBuilder {
  public:
+  // Objects below this many ancestors are refused: no content nests nearly so deep, and the
+  // engine walks hierarchies recursively.
+  static constexpr int kMostDepth = 100;
+
   explicit SceneBuilder(World& world) : world_(world) {}
 
   // One entry of a scene file's "objects" list, as a root of `scene`.
@@ -83,6 +87,7 @@ class SceneBuilder {
   std::vector<PendingFields> pending_;
   std::vector<Held> held_;
   std::vector<const Template*> building_;  // templates being placed, to refuse one in itself
+  int depth_ = 0;                          // ancestors of the object being built
 };
 
 }  // namespace engine

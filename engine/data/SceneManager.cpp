@@ -106,6 +106,8 @@ void SceneManager::Advance(AsyncLoad& load) {
     }
   } catch (const LoadError& e) {
     Fail(load, e.what());
+  } catch (const std::exception& e) {  // whatever else, still one line about this file
+    Fail(load, LoadMessage(load.file_.string(), "", DescribeFailure(e)));
   }
   loading_ = wasLoading;
 }

@@ -3,9 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -119,15 +117,19 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view sourc
   return script;
 }
 
+std::optional<ScriptedInput> ScriptedInput::Read(const std::string& path, std::string& error) {
+  std::optional<std::string> text = ReadFileText(path, kMostBytes, error);
+  if (!text) return std::nullopt;
+  return Parse(*text, path);
+}
+
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) {
-    Log("INPUT: cannot read the input file " + path + "; running without scripted input");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path);
+  std::string error;
+  std::optional<ScriptedInput> script = Read(path, error);
+  if (!script)
+    Log("INPUT: cannot read the input file " + path + " (" + error +
+        "); running without scripted input");
+  return script;
 }
 
 std::span<const ScriptedInput::Step> ScriptedInput::TakeDue(uint64_t frame, double time) {

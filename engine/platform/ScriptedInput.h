@@ -36,9 +36,15 @@ class ScriptedInput {
     InputEvent event;  // for Kind::Input
   };
 
+  // A script is typed or written by a tool, a line a frame at most: a file past this is not one.
+  static constexpr size_t kMostBytes = size_t(16) << 20;
+
   // A bad line is logged once ("INPUT: <source>:<line>: ...") and skipped.
   static ScriptedInput Parse(std::string_view text, std::string_view source);
-  // Reads and parses a file; one line and nothing when it cannot be read.
+  // Reads and parses a file; nothing, with the reason in `error`, when it is missing, a folder,
+  // unreadable or longer than kMostBytes.
+  static std::optional<ScriptedInput> Read(const std::string& path, std::string& error);
+  // As Read, saying in one line that the run goes on without the script.
   static std::optional<ScriptedInput> Load(const std::string& path);
 
   // The steps due at this frame and time that have not run yet, in file order.

@@ -1,6 +1,8 @@
 #include "game/inventory/Inventory.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 void Inventory::Add(std::string_view itemName, int amount) {
   Entry* entry = Find(itemName);
@@ -24,6 +26,11 @@ bool Inventory::HasItem(std::string_view itemName, int& amount) const {
   const Entry* entry = Find(itemName);
   amount = entry && entry->second != 0 ? entry->second : 0;
   return amount != 0;
+}
+
+int Inventory::CurrentCapacity() const {
+  const int64_t sum = int64_t{startCapacity} + extraCapacity_ + TemporaryCapacity;
+  return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
 }
 
 void Inventory::AddExtraCapacity(int amount) { SetExtraCapacity(extraCapacity_ + amount); }

@@ -45,7 +45,8 @@ class Inventory : public engine::Component, public IInventory {
   int ItemsCount() const { return itemsCount_; }
   // Bought with upgrades; stored by InventoryStoringManager.
   int ExtraCapacity() const { return extraCapacity_; }
-  int CurrentCapacity() const { return startCapacity + extraCapacity_ + TemporaryCapacity; }
+  // Summed in 64 bits and held to an int's range, so that no capacity wraps to below none.
+  int CurrentCapacity() const;
   bool HasSpace() const { return itemsCount_ < CurrentCapacity(); }
 
   ItemValueChanged& ItemValueChangedEvent() override { return itemValueChanged_; }

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonFile.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/StoreKeys.h"
 #include "game/inventory/Inventory.h"
@@ -35,24 +36,20 @@ bool FitsInt(const Json& value) {
 }
 
 // The entries of a stored text in their order; none, with the reason in `why`, unless it is a
-// JSON object whose every member is a whole number of items and whose sum, added to the `held`
-// items, still fits an int.
+// JSON object of at most kMostItemKinds members whose every member is a whole number of items and
+// whose sum, with the `held` items, is at most kMostStored.
 std::optional<Counts> ReadStoredForm(std::string_view text, int held, std::string& why) {
-  Json stored;
-  try {
-    stored = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    why = e.what();
-    why.erase(0, why.find(']') + 2);  // drop "[json.exception.parse_error.101] "
-    return std::nullopt;
-  }
-  if (!stored.is_object()) {
-    why = std::string("a JSON ") + stored.type_name() + ", not an object";
+  constexpr int kMostStored = InventoryStoringManager::kMostStored;
+  constexpr size_t kMostItemKinds = InventoryStoringManager::kMostItemKinds;
+  std::optional<Json> stored = engine::ParseJson(text, why, kMostItemKinds);
+  if (!stored) return std::nullopt;
+  if (!stored->is_object()) {
+    why = std::string("a JSON ") + stored->type_name() + ", not an object";
     return std::nullopt;
   }
   Counts counts;
   int64_t total = held;
-  for (const auto& [name, count] : stored.items()) {
+  for (const auto& [name, count] : stored->items()) {
     if (!FitsInt(count)) {
       why = "\"" + name + "\" is not a whole number of items";
       return std::nullopt;
@@ -64,8 +61,8 @@ std::optional<Counts> ReadStoredForm(std::string_view text, int held, std::strin
     counts.emplace_back(name, count.get<int>());
     total += counts.back().second;
   }
-  if (total > INT_MAX) {
-    why = "the counts add up to more than a backpack can count";
+  if (total > kMostStored) {
+    why = "the counts add up to more than " + std::to_string(kMostStored);
     return std::nullopt;
   }
   return counts;
@@ -110,8 +107,9 @@ int InventoryStoringManager::StoredCapacity() {
     SetAside(capacityPrefsKey, "capacity", "not a whole number", "it is not restored");
   } else if (*capacity < 0) {
     SetAside(capacityPrefsKey, "capacity", "less than none", "it is not restored");
-  } else if (int64_t{_inventory->CurrentCapacity()} + *capacity > INT_MAX) {
-    SetAside(capacityPrefsKey, "capacity", "more than a backpack can count", "it is not restored");
+  } else if (*capacity > kMostStored) {
+    SetAside(capacityPrefsKey, "capacity", "more than " + std::to_string(kMostStored),
+             "it is not restored");
   } else {
     return *capacity;
   }

@@ -9,9 +9,10 @@
 // never finds a fish both in the backpack and at a station. Destruction writes them once more.
 // A stored value that cannot be restored is reported in one log line and not restored, and is
 // kept as it is under its key + ".unreadable" before the next write replaces it: items that are
-// not a text of that form, counts below zero or adding up beyond an int, a capacity that is not
-// a whole number, below zero or too large to add to the backpack's. A backpack above its
-// capacity is restored as it is: catches landing together and a ride's end leave it so.
+// not a text of that form, counts below zero, more than kMostItemKinds names, counts adding up
+// (in 64 bits) to more than kMostStored, a capacity that is not a whole number, below zero or
+// above kMostStored. A backpack above its capacity is restored as it is: catches landing
+// together and a ride's end leave it so.
 #pragma once
 
 #include <string>
@@ -25,6 +26,12 @@ class Inventory;
 
 class InventoryStoringManager : public engine::Component {
  public:
+  // Bounds of a sound save. A player gathers nowhere near a million fish or capacity, and that
+  // far from an int's end the game's own additions (a catch, the ride's 4) cannot overflow.
+  static constexpr int kMostStored = 1'000'000;
+  // The game has a handful of kinds of fish; a save naming more than this is not the game's.
+  static constexpr size_t kMostItemKinds = 1'000;
+
   std::string inventoryPrefsKey;  // editor-set
   std::string capacityPrefsKey;   // editor-set
 

@@ -48,7 +48,12 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo) {
                        "--seed 1x",
                        "--size 100",
                        "--size 0x10",
-                       "--input /nonexistent/input.txt"};
+                       "--dt 1e-9",
+                       "--seconds 1e18",
+                       "--seconds 1e14 --dt 1e-6",
+                       "--input /nonexistent/input.txt",
+                       "--input /tmp",
+                       "--input /dev/zero"};
   for (const char* args : bad) {
     RunResult run = Shoreline(args);
     EXPECT_EQ(run.exitCode, 2) << args;
@@ -185,23 +190,43 @@ TEST_F(HeadlessRunTest, AScriptedDragRidesTheShowroomCapsule) {
     }
 }
 
+// Each of these once ended in an abort or a stack overflow instead.
 TEST_F(HeadlessRunTest, ABadSceneEndsTheRunWithOneMessageAndAFailure) {
   std::filesystem::create_directories(save);
-  std::filesystem::path bad = save / "Bad.json";
-  std::ofstream(bad) << R"({"objects": [{"name": "Dock", "components": [{"type": "Boat"}]}]})";
+  auto write = [&](const std::string& name, const std::string& objects) {
+    std::ofstream(save / name) << R"({"objects": [)" + objects + "]}";
+    return (save / name).string();
+  };
+  std::string deep;
+  for (int i = 0; i < 25000; ++i) deep += R"({"name": "A", "children": [)";
+  deep += R"({"name": "A"})";
+  for (int i = 0; i < 25000; ++i) deep += "]}";
+  const std::string longName(300, 'T');
   struct Case {
     std::string scene, message;
   };
   const Case cases[] = {
-      {bad.string(), "SCENE: " + bad.string() + ": Dock: unknown component type \"Boat\""},
+      {write("Bad.json", R"({"name": "Dock", "components": [{"type": "Boat"}]})"),
+       "Bad.json: Dock: unknown component type \"Boat\""},
       {"NoSuchScene", "NoSuchScene.json: no such file"},
+      {write("Huge.json", R"({"name": "Dock", "position": [1e400, 0, 0]})"),
+       "Huge.json: malformed JSON: number overflow parsing '1e400'"},
+      {write("Far.json", R"({"name": "Dock", "position": [1e308, 0, 0]})"),
+       "Far.json: Dock: position: number out of range (beyond a float)"},
+      {write("Big.json", R"({"name": "Dock", "scale": [3.5e38, 1, 1]})"),
+       "Big.json: Dock: scale: number out of range (beyond a float)"},
+      {write("Deep.json", deep), "Deep.json: A/A/A/"},
+      {write("Long.json", R"({"template": ")" + longName + R"("})"),
+       "Long.json: " + longName + ": no template"},
+      {save.string(), "SCENE: " + save.string() + ": a folder, not a file"},
   };
   for (const Case& c : cases) {
     RunResult run =
         Shoreline("--headless --frames 1 --save " + save.string() + " --scene " + c.scene);
     EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.output.rfind("SCENE: ", 0), 0u) << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("ran "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
   }
 }
 

@@ -300,7 +300,7 @@ TEST_F(SceneManagerTest, PlacedTemplatesTakeOverridesOfObjectKeysAndFieldsAtAnyD
 
   struct Case {
     const char* override;
-    const char* message;
+    std::string message;
   };
   const Case bad[] = {
       {R"({"object": "Lid", "position": [0, 1, 0]})", "Dock/Lid: no single object \"Lid\" in "},
@@ -327,7 +327,7 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
   struct Case {
     std::string dock;  // the objects of scene Bad
     const char* file;  // where the fault is, relative to the content folder
-    const char* message;
+    std::string message;
   };
   auto fields = [](const char* f) {
     return std::string(R"({"name": "Dock", "components": [{"type": "Everything", "fields": )") + f +
@@ -348,6 +348,12 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
   const std::string twoBuoys = fields(R"({"target": "Dock/Buoy"})") +
                                R"(, "children": [{"name": "Buoy"}, {"name": "Buoy"}]})";
   const std::string withBuoy = R"(, "children": [{"name": "Buoy"}]})";
+  // Inputs that once crashed the loader: children nested 25,000 deep, names too long for a file.
+  std::string deep;
+  for (int i = 0; i < 25000; ++i) deep += R"({"name": "Dock", "children": [)";
+  deep += R"({"name": "Dock"})";
+  for (int i = 0; i < 25000; ++i) deep += "]}";
+  const std::string longName(300, 'T');
   const Case cases[] = {
       {R"({"name": "Dock", "components": [{"type": "Boat"}]})", "scenes/Bad.json",
        "Dock: unknown component type \"Boat\""},
@@ -389,6 +395,33 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
          [{"shading": "Glossy"}]}}]})",
        "scenes/Bad.json",
        "Dock: MeshRenderer.materials[0].shading: unknown value \"Glossy\" (one of Lit, Unlit, "},
+      {R"({"name": "Dock", "position": [1e400, 0, 0]})", "scenes/Bad.json",
+       "malformed JSON: number overflow parsing '1e400'"},
+      {fields(R"({"prefab": "Huge"})") + "}", "templates/Huge.json",
+       "malformed JSON: number overflow parsing '1e400'"},
+      {fields(R"({"tuning": "Huge"})") + "}", "data/Huge.json",
+       "malformed JSON: number overflow parsing '-1e400'"},
+      {R"({"name": "Dock", "position": [1e308, 0, 0]})", "scenes/Bad.json",
+       "Dock: position: number out of range (beyond a float)"},
+      {R"({"name": "Dock", "scale": [1, 3.5e38, 1]})", "scenes/Bad.json",
+       "Dock: scale: number out of range (beyond a float)"},
+      {R"({"name": "Dock", "position": [0, 0, -2e6]})", "scenes/Bad.json",
+       "Dock: position: expected numbers from -1000000 to 1000000"},
+      {R"({"template": "Buoy", "overrides": [{"scale": [1e7, 1, 1]}]})", "scenes/Bad.json",
+       "Buoy: scale: expected numbers from -1000000 to 1000000"},
+      {fields(R"({"speed": 1e39})") + "}", "scenes/Bad.json",
+       "Dock: Everything.speed: number out of range (beyond a float)"},
+      {fields(R"({"waves": [{"delay": -1e300}]})") + "}", "scenes/Bad.json",
+       "Dock: Everything.waves[0].delay: number out of range (beyond a float)"},
+      {deep, "scenes/Bad.json", ": objects nested deeper than 100 levels"},
+      {R"({"template": ")" + longName + R"("})", "scenes/Bad.json",
+       ": no template \"" + longName + "\" ("},
+      {fields((R"({"tuning": ")" + longName + R"("})").c_str()) + "}", "scenes/Bad.json",
+       "Dock: Everything.tuning: no data asset \"" + longName + "\" ("},
+      {R"({"template": "../scenes/Good"})", "scenes/Bad.json",
+       ": \"../scenes/Good\" is not a name under templates/"},
+      {fields(R"({"prefab": "/tmp/Buoy"})") + "}", "scenes/Bad.json",
+       "Dock: Everything.prefab: \"/tmp/Buoy\" is not a name under templates/"},
   };
   assets.Write("data/Memo.json", R"({"type": "Note"})");
   assets.Write("data/Broken.json", R"({"type": "Tuning", "fields": {"speed": true}})");
@@ -397,6 +430,9 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
       R"({"name": "Broken", "children": [{"name": "Lid", "components": [{"type": "Hinge"}]}]})");
   assets.Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop",
                "name": "Inner"}]})");
+  assets.Write("templates/Buoy.json", R"({"name": "Buoy"})");
+  assets.Write("templates/Huge.json", R"({"name": "Huge", "position": [0, 1e400, 0]})");
+  assets.Write("data/Huge.json", R"({"type": "Tuning", "fields": {"speed": -1e400}})");
   WriteProbeScene("Good", "good");
   ASSERT_TRUE(scenes.LoadScene("Good"));
 
@@ -419,6 +455,14 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
   EXPECT_FALSE(scenes.LoadScene("Missing"));
   EXPECT_EQ(assets.TakeLog(), (Lines{"SCENE: " + (assets.path() / "scenes/Missing.json").string() +
                                      ": no such file"}));
+  EXPECT_FALSE(scenes.LoadScene((assets.path() / "scenes").string()));
+  EXPECT_EQ(assets.TakeLog(),
+            (Lines{"SCENE: " + (assets.path() / "scenes").string() + ": a folder, not a file"}));
+  EXPECT_FALSE(scenes.LoadScene(longName));
+  EXPECT_EQ(assets.TakeLog(),
+            (Lines{"SCENE: " + (assets.path() / "scenes" / (longName + ".json")).string() +
+                   ": cannot be read (File name too long)"}));
+  EXPECT_EQ(scenes.ActiveSceneName(), "Good");
 }
 
 TEST_F(SceneManagerTest, AsyncLoadBuildsOverFramesAndWaitsUntilActivationIsAllowed) {

@@ -103,7 +103,7 @@ TEST_F(ScriptedInputTest, AMissingFileSaysSoOnce) {
   EXPECT_FALSE(ScriptedInput::Load("/nonexistent/drag.txt"));
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0],
-            "INPUT: cannot read the input file /nonexistent/drag.txt; "
+            "INPUT: cannot read the input file /nonexistent/drag.txt (no such file); "
             "running without scripted input");
 }
 

@@ -166,11 +166,18 @@ TEST_F(InventoryStoringManagerTest,
     int itemsCount, extraCapacity;
     bool itemsAside, capacityAside;
   };
+  std::string manyKinds = "{";  // 20,000 names
+  for (int i = 0; i < 20000; ++i) manyKinds += "\"Fish" + std::to_string(i) + "\":0,";
+  manyKinds.back() = '}';
   const Case cases[] = {
       {R"({"Sardine":-50})", -5, 0, 0, true, true},
-      {R"({"Sardine":2147483647,"Tuna":1})", 2, 0, 2, true, false},
-      {R"({"Tuna":1})", 2147483647, 1, 0, false, true},            // 10 + that overflows
-      {R"({"Tuna":1})", 2147483637, 1, 2147483637, false, false},  // 10 + that fits
+      {R"({"Sardine":2147483647,"Tuna":1})", 2, 0, 2, true, false},  // wraps in an int
+      {R"({"Sardine":999999,"Tuna":2})", 2, 0, 2, true, false},      // past a million
+      {R"({"Sardine":999999,"Tuna":1})", 2, 1000000, 2, false, false},
+      {manyKinds, 2, 0, 2, true, false},
+      {R"({"Tuna":1})", 2147483647, 1, 0, false, true},  // the ride's 4 would overflow it
+      {R"({"Tuna":1})", 1000001, 1, 0, false, true},
+      {R"({"Tuna":1})", 1000000, 1, 1000000, false, false},
       {7, 2, 0, 2, true, false},
       {R"({"Tuna":1})", std::string("3"), 1, 0, false, true},
   };
@@ -193,6 +200,7 @@ TEST_F(InventoryStoringManagerTest,
     put(kCapacity, c.capacity);
     files.TakeLog();
     Inventory& backpack = Load();
+    SCOPED_TRACE(Stored().substr(0, 60));
     EXPECT_EQ(files.TakeLog().size(), size_t(c.itemsAside) + c.capacityAside) << Stored();
     EXPECT_EQ(backpack.ItemsCount(), c.itemsCount) << Stored();
     EXPECT_EQ(backpack.ExtraCapacity(), c.extraCapacity) << Stored();
