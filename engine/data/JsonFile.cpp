@@ -1,6 +1,7 @@
 #include "engine/data/JsonFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 #include <utility>
 #include <vector>
@@ -56,7 +57,20 @@ std::string LoadMessage(std::string_view file, std::string_view where, std::stri
   std::string line = "SCENE: ";
   line.append(file).append(": ");
   if (!where.empty()) line.append(where).append(": ");
-  return line.append(what);
+  line.append(what);
+  // Names in it come from the file: a line break or another control character in one is
+  // written as \xNN, so the message stays one line.
+  std::string escaped;
+  for (char c : line) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+      escaped += c;
+      continue;
+    }
+    char code[5];
+    std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned char>(c));
+    escaped += code;
+  }
+  return escaped;
 }
 
 const Json* Member(const Json& object, std::string_view key) {

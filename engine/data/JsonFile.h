@@ -35,7 +35,8 @@ std::optional<Json> ParseJson(std::string_view text, std::string& why,
 // enough memory" for a std::bad_alloc.
 std::string DescribeFailure(const std::exception& e);
 
-// "SCENE: file: where: what", leaving out an empty `where`.
+// "SCENE: file: where: what", leaving out an empty `where`; control characters (a line break in
+// a name) are written as \xNN, so that it is one line.
 std::string LoadMessage(std::string_view file, std::string_view where, std::string_view what);
 
 // The member under `key`, or null.

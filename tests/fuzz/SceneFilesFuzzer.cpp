@@ -52,6 +52,7 @@ void CheckOneLine(const std::vector<std::string>& log, const std::string& error)
   bool kept = false;
   for (const std::string& line : log) kept |= line == error;
   if (!kept) fuzz::Broken("lastError() is not the line logged: " + error);
+  if (error.find('\n') != std::string::npos) fuzz::Broken("a message of two lines: " + error);
 }
 
 }  // namespace

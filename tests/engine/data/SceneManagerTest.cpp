@@ -420,6 +420,8 @@ TEST_F(SceneManagerTest, BadInputStopsTheLoadWithOneMessageAndKeepsTheLoadedScen
        "Dock: Everything.tuning: no data asset \"" + longName + "\" ("},
       {R"({"template": "../scenes/Good"})", "scenes/Bad.json",
        ": \"../scenes/Good\" is not a name under templates/"},
+      {R"({"template": "Sea\nBuoy"})", "scenes/Bad.json",
+       "Sea\\x0aBuoy: no template \"Sea\\x0aBuoy\" ("},  // one line, whatever the name holds
       {fields(R"({"prefab": "/tmp/Buoy"})") + "}", "scenes/Bad.json",
        "Dock: Everything.prefab: \"/tmp/Buoy\" is not a name under templates/"},
   };
