@@ -77,8 +77,8 @@ std::shared_ptr<const AudioClip> ReadWav(const std::filesystem::path& file, std:
                                          std::string& error) {
   std::optional<std::string> text = ReadFileText(file, kMostWavBytes, error);
   if (!text) return nullptr;
-  const std::span<const unsigned char> bytes(
-      reinterpret_cast<const unsigned char*>(text->data()), text->size());
+  const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text->data()),
+                                             text->size());
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
       std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     error = "not a RIFF WAVE file";

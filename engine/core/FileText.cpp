@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 std::string Size(size_t bytes) {
-  return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
+  return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MB"
+                            : std::to_string(bytes) + " bytes";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 

@@ -80,8 +80,8 @@ TEST_F(InventoryTest, CapacityIsStartPlusExtraPlusTemporaryAndHasSpaceIsStrictly
       {"temporary 2, quietly", [&] { inventory.TemporaryCapacity = 2; }, false, 4, false},
       {"temporary 0", [&] { inventory.SetTemporaryCapacity(0); }, true, 2, false},
       // A sum past an int's end stays at its end rather than wrapping below none.
-      {"extra to the int's end", [&] { inventory.SetExtraCapacity(2147483647); }, true,
-       2147483647, true},
+      {"extra to the int's end", [&] { inventory.SetExtraCapacity(2147483647); }, true, 2147483647,
+       true},
       {"and a ride's 4 on it", [&] { inventory.SetTemporaryCapacity(4); }, true, 2147483647, true},
       {"extra 0 again", [&] { inventory.SetExtraCapacity(0); }, true, 6, true},
       {"temporary 0 again", [&] { inventory.SetTemporaryCapacity(0); }, true, 2, false},
