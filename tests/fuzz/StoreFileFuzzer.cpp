@@ -13,6 +13,9 @@
 
 using namespace engine;
 
+// On the frame thread, so that a finding repeats exactly; opening and reading are the same.
+constexpr PrefsStore::WriterMode kWriter = PrefsStore::WriterMode::Inline;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzz::Scratch save;
   save.Empty();
@@ -22,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::CaughtLog log;
   bool saved = false;
   {
-    PrefsStore::OpenResult opened = PrefsStore::Open(save.path());
+    PrefsStore::OpenResult opened = PrefsStore::Open(save.path(), kWriter);
     if (!opened.store) {
       if (opened.error.empty()) fuzz::Broken("a store refused without a reason");
       return 0;
@@ -33,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!store.Get(item.key())) fuzz::Broken("a dumped key reads as none: " + item.key());
     store.SetString("FuzzKey", "kept");
     store.SetInt("FuzzCount", 7);
-    saved = store.CommitFrame();
+    store.CommitFrame();
+    saved = store.Flush();
   }
-  PrefsStore::OpenResult again = PrefsStore::Open(save.path());
+  PrefsStore::OpenResult again = PrefsStore::Open(save.path(), kWriter);
   if (saved && !(again.store && again.store->GetString("FuzzKey") == "kept" &&
                  again.store->GetInt("FuzzCount") == 7))
     fuzz::Broken("a frame reported saved is not there on reopening: " + again.error);
