@@ -14,6 +14,11 @@
 template <class T>
 class SimpleGameEvent : public GameEvent<> {
  public:
+  // The handle never outlives its asset (tests and tools forget assets between runs).
+  ~SimpleGameEvent() override {
+    if (EventObject == this) EventObject = nullptr;
+  }
+
   static bool IsActive() { return EventObject && EventObject->isActive; }
   static void Invoke() {
     if (T* event = Bound()) event->Raise();
@@ -24,7 +29,7 @@ class SimpleGameEvent : public GameEvent<> {
   }
   template <class... H>
   static void UnRegister(H&&... action) {
-    UnRegisterOn(EventObject, std::forward<H>(action)...);
+    UnRegisterOn(static_cast<T*>(EventObject), std::forward<H>(action)...);
   }
 
   void OnAwake() override { EventObject = GameEventsManager::FindEventByType<T>(); }
@@ -33,8 +38,8 @@ class SimpleGameEvent : public GameEvent<> {
   static T* Bound() {
     if (!EventObject)
       engine::Log(engine::TypeNameOf(typeid(T)) + ": no GameEventsManager has bound it");
-    return EventObject;
+    return static_cast<T*>(EventObject);
   }
 
-  static inline T* EventObject = nullptr;
+  static inline SimpleGameEvent* EventObject = nullptr;
 };

@@ -15,10 +15,15 @@ template <class T1, class T2>
 class SimpleGameResource : public GameResource<T2> {
   static T1* Bound() {
     if (!ResourceObject) GameResourceManager::ReportMissing(typeid(T1));
-    return ResourceObject;
+    return static_cast<T1*>(ResourceObject);
   }
 
  public:
+  // The handle never outlives its asset (tests and tools forget assets between runs).
+  ~SimpleGameResource() override {
+    if (ResourceObject == this) ResourceObject = nullptr;
+  }
+
   static constexpr ResourceValue<T2, &SimpleGameResource::Bound> Value{};
 
   template <class... H>
@@ -27,11 +32,11 @@ class SimpleGameResource : public GameResource<T2> {
   }
   template <class... H>
   static void UnRegister(H&&... handler) {
-    UnRegisterOn(ResourceObject, std::forward<H>(handler)...);
+    UnRegisterOn(static_cast<T1*>(ResourceObject), std::forward<H>(handler)...);
   }
 
   void OnAwake() override { ResourceObject = GameResourceManager::FindEventByType<T1>(); }
 
  private:
-  static inline T1* ResourceObject = nullptr;
+  static inline SimpleGameResource* ResourceObject = nullptr;
 };

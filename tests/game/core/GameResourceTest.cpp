@@ -6,6 +6,7 @@
 #include "game/core/Cash.h"
 #include "game/core/CurrentLevel.h"
 #include "game/core/GameResourceManager.h"
+#include "game/core/GameStartEvent.h"
 #include "game/core/LevelNumber.h"
 #include "game/core/MoneyRecource.h"
 #include "tests/support/TestGame.h"
@@ -156,6 +157,25 @@ TEST_F(GameResourceTest, WithoutAManagerReadsGiveZeroAndWritesAreDroppedWithOneL
   EXPECT_EQ(files.TakeLog(),
             (std::vector<std::string>{"MoneyRecource: no live GameResourceManager holds it; it "
                                       "reads as 0 and keeps no writes"}));
+}
+
+// Tests and the fuzzers forget every asset between runs: a static handle must not outlive its
+// asset (a scene without managers then unregistered on freed memory).
+TEST_F(GameResourceTest, AForgottenAssetLeavesNoStaticHandleBehind) {
+  ASSERT_TRUE(LoadLevel());
+  Cash::Value = 3;
+  void (*onCash)(int) = [](int) {};
+  void (*onStart)() = [] {};
+  Cash::Register(onCash);
+  GameStartEvent::Register(onStart);
+  while (world.HasActiveScene()) world.UnloadScene(world.ActiveScene());
+  Assets::Reset();
+  files.TakeLog();
+  Cash::UnRegister(onCash);
+  GameStartEvent::UnRegister(onStart);
+  EXPECT_FALSE(GameStartEvent::IsActive());
+  EXPECT_EQ(int(Cash::Value), 0);
+  EXPECT_EQ(files.TakeLog().size(), 1u) << "the resource says it is not bound";
 }
 
 }  // namespace
