@@ -3,6 +3,7 @@
 #include "game/catching/CatchingTypes.h"
 #include "game/core/AudioTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/customers/CustomersTypes.h"
 #include "game/demo/DemoTypes.h"
 #include "game/dev/DevTypes.h"
 #include "game/inventory/InventoryTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   RegisterPlayerTypes();
   RegisterCatchingTypes();
   RegisterKitchenTypes();
+  RegisterCustomersTypes();
   RegisterDemoTypes();
   RegisterDevTypes();
   RegisterUITypes();

@@ -106,10 +106,15 @@ def round_button(name, place, icon, icon_color, *components, icon_name="Icon"):
 
 # ---- the in-game HUD
 
-def cash_counter():
-    return node("CashCounter", rect((0, 1), pos=(20, -28), size=(196, 76), pivot=(0, 1)),
+def money_counter():
+    """The player's money; the icons of collected bills and tips fly to its coin."""
+    path = "GameUI/GamePlayPanel/HUD/MoneyCounter"
+    return node("MoneyCounter", rect((0, 1), pos=(20, -28), size=(196, 76), pivot=(0, 1)),
                 box(CHIP, 38),
-                {"type": "CashUIManager", "fields": {"amountTxt": "GameUI/GamePlayPanel/HUD/CashCounter/Amount"}},
+                {"type": "MoneyResourceUI", "fields": {
+                    "moneyRecource": "MoneyRecource", "txtValue": path + "/Amount",
+                    "moneyPrefab2D": "customers/MoneyIcon", "moneyTargets": path + "/Coin",
+                    "canvas": "GameUI"}},
                 children=[
                     node("Coin", rect((0, 0.5), pos=(38, 0), size=(60, 60)), image(GOLD, "Circle"),
                          children=[node("Sign", stretch(), text("$", 40, [0.62, 0.42, 0.05, 1]))]),
@@ -171,7 +176,7 @@ def hud():
                                                        "muteSprite": "SoundOff", "unMuteSprite": "SoundOn"}})
     return node("GamePlayPanel", stretch(),
                 {"type": "GamePlayPanel", "fields": {"content": hud_path}},
-                children=[node("HUD", stretch(), children=[cash_counter(), level_ring(), *mute, *gear,
+                children=[node("HUD", stretch(), children=[money_counter(), level_ring(), *mute, *gear,
                                                            settings_menu()])])
 
 

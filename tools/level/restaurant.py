@@ -21,12 +21,18 @@ CASHIER = (10.5, -22)
 CASHIER_ZONE = (12, -22), (1.6, 2)  # centre, size
 QUEUE_FRONT_X, QUEUE_STEP, QUEUE_PLACES, QUEUE_Z = 9.2, 1.2, 6, -22
 MONEY_PILE = (11.8, 0, -24.5)    # beside the entrance, inside
+# The pile's grid: bills per layer (columns along x, rows along z) and their spacing (x, layer
+# height, z); the player collects it by stepping into the zone round its mat.
+MONEY_GRID, MONEY_SPACING = (3, 5), (0.5, 0.07, 0.28)
+MONEY_ZONE = (1.8, 1.8)
+MONEY_COLLECT_DELAY = 0.015  # a bill a frame
+MONEY_INK = (0.1, 0.55, 0.2, 1)  # the amount collected, over the pile
 UPGRADE_STAND = (-11, 0, -8.5)   # the kitchen's west corner
 
 HALL = (0.95, 0.84, 0.66, 1)
 TILES = (0.72, 0.82, 0.88, 1)
 GROUT = (0.6, 0.7, 0.76, 1)
-MONEY_MAT = (0.45, 0.78, 0.45, 1)
+MONEY_MAT = (0.98, 0.86, 0.5, 1)  # a gold mat, so the green bills stand out
 WALL_HEIGHT = 1
 FLOOR_INSET = WALL / 2  # the tiles and boards start at the walls' inner faces
 TILE = 1.2
@@ -104,6 +110,30 @@ def cashier():
           for i in range(QUEUE_PLACES))])
 
 
+def money_pile():
+    """The bills' pile, its collect zone and the label that pops up with the amount collected.
+    The screen it pays through is another area's: scene.py points it there."""
+    path = ROOT + "/MoneyPile"
+    zone_x, zone_z = MONEY_ZONE
+    return node("MoneyPile",
+                component("MoneyStacker", moneiesParent=path + "/Bills", stackSize=MONEY_GRID,
+                          stackOffset=MONEY_SPACING, m_CollectDelay=MONEY_COLLECT_DELAY,
+                          moneyObject="customers/Bill", collectParticle="customers/CollectPuff",
+                          moneyPrefab2D="customers/MoneyIcon", value=path + "/Label/Text",
+                          collectCashAudio="CollectCash", anim=path + "/Label"),
+                component("MoneyStackerManager", moneyStacker=path, trigger=path + "/Zone"),
+                position=MONEY_PILE, children=[
+                    block("Mat", (0, 0.035, 0), (zone_x, 0.01, zone_z), MONEY_MAT),
+                    node("Zone", component("BoxCollider", isTrigger=True, size=[zone_x, 1, zone_z]),
+                         component("SimpleTrigger"), position=(0, 0.5, 0)),
+                    node("Bills"),
+                    node("Label", component("AnimationPlayer", clips=["customers/ValuePopUp"],
+                                            clip="", playAutomatically=False),
+                         position=(0, 2.2, 0), rotation=(50, 0, 0), children=[
+                             node("Text", component("TextMesh", text="", characterSize=0.8,
+                                                    color=MONEY_INK), active=False)])])
+
+
 def restaurant():
     navigation = component("NavMeshSurface", center=[0, 0, (LAND_SOUTH + RESTAURANT_NORTH) / 2],
                            size=[RESTAURANT_EAST - RESTAURANT_WEST, RESTAURANT_NORTH - LAND_SOUTH],
@@ -111,8 +141,7 @@ def restaurant():
     return node(ROOT, navigation, children=[
         floor(), walls(), rail.rail(ROOT, kitchen.first_chef(ROOT)), kitchen.kitchen(ROOT + "/Rail"),
         rail.seats(), cashier(),
-        node("MoneyPile", position=MONEY_PILE, children=[
-            block("Mat", (0, 0.035, 0), (1.8, 0.01, 1.8), MONEY_MAT)]),
+        money_pile(),
         node("UpgradeStand", position=UPGRADE_STAND, children=[pad("Mat", 0, 0, (1.8, 1.8))]),
         block("SignBoard", (7.5, 0.55, -6.25), (4.4, 0.6, 0.06), TEAL),
         node("Sign", component("TextMesh", text="Shoreline Kitchen", characterSize=0.36,

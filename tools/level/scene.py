@@ -1,6 +1,6 @@
 """The Level1 scene: its managers, the sun, the player, the camera and the screens, the places
 that code finds by path, and one copy of each area's template."""
-from scenegen import component, instance, node
+from scenegen import component, instance, node, override
 from level.layout import CUSTOMER_SPAWN, PLAYER_START
 
 
@@ -23,6 +23,14 @@ def sun():
                 position=(0, 20, 0), rotation=(52, -32, 0))
 
 
+# References from one area to another (or to the screens), where both paths are known.
+MONEY_COUNTER = "GameUI/GamePlayPanel/HUD/MoneyCounter"
+LINKS = {
+    "Restaurant": [override("MoneyPile", "MoneyStacker",
+                            {"canvas": "GameUI", "moneyTargets": MONEY_COUNTER + "/Coin"})],
+}
+
+
 def level1(areas):
     """`areas`: the names of the area templates under level1/, in the order they are built."""
     return {"objects": [
@@ -34,4 +42,4 @@ def level1(areas):
         instance("InventoryHUD", "InventoryHUD"),
         node("Places", children=[node("PlayerStart", position=PLAYER_START),
                                  node("CustomerSpawn", position=CUSTOMER_SPAWN)]),
-        *(instance("level1/" + name) for name in areas)]}
+        *(instance("level1/" + name, overrides=LINKS.get(name, ())) for name in areas)]}

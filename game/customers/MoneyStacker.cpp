@@ -1,0 +1,151 @@
+#include "game/customers/MoneyStacker.h"
+
+#include <string>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/data/Instantiate.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/AudioPlayer.h"
+#include "game/core/MoneyRecource.h"
+#include "game/core/StoreKeys.h"
+#include "game/core/Tween.h"
+#include "game/customers/MoneyIcon.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBillFlightTime = 0.5f;
+constexpr float kPuffLife = 1;
+
+// Normalised linear interpolation along the shorter way round.
+quat Nlerp(quat from, quat to, float t) {
+  if (glm::dot(from, to) < 0) to = -to;
+  return glm::normalize(glm::lerp(from, to, t));
+}
+
+}  // namespace
+
+void MoneyStacker::Fields(FieldVisitor& v) {
+  v.Field("moneiesParent", moneiesParent);
+  v.Field("stackSize", stackSize);
+  v.Field("stackOffset", stackOffset);
+  v.Field("spawnScale", spawnScale);
+  v.Field("m_CollectDelay", m_CollectDelay);
+  v.Field("moneyObject", moneyObject);
+  v.Field("collectParticle", collectParticle);
+  v.Field("moneyPrefab2D", moneyPrefab2D);
+  v.Field("canvas", canvas);
+  v.Field("moneyTargets", moneyTargets);
+  v.Field("value", value);
+  v.Field("collectCashAudio", collectCashAudio);
+  v.Field("anim", anim);
+}
+
+int MoneyStacker::StackCount() { return Prefs::GetInt(StoreKeys::MoneyStacker, 0); }
+void MoneyStacker::SetStackCount(int count) { Prefs::SetInt(StoreKeys::MoneyStacker, count); }
+
+void MoneyStacker::AddMoney(vec3 spawnPosition) {
+  CountBills(1);
+  DropBill(spawnPosition);
+}
+
+void MoneyStacker::CountBills(int count) { SetStackCount(StackCount() + count); }
+
+void MoneyStacker::DropBill(vec3 spawnPosition) { Spawn(spawnPosition); }
+
+void MoneyStacker::Load() {
+  const PrefValue* stored = Prefs::Get(StoreKeys::MoneyStacker);
+  if (!stored) return;
+  const int* count = std::get_if<int>(stored);
+  if (!count || *count < 0) {
+    const std::string aside = StoreKeys::Unreadable(StoreKeys::MoneyStacker);
+    Prefs::CopyKey(StoreKeys::MoneyStacker, aside);
+    Log(name() + ": the money pile stored under \"" + std::string(StoreKeys::MoneyStacker) +
+        "\" cannot be read (" + (count ? "fewer than no bills" : "not a whole number") +
+        "); the pile starts empty, and the value is kept under \"" + aside + "\"");
+    SetStackCount(0);
+    return;
+  }
+  const vec3 here = transform().Position();
+  for (int i = 0; i < *count; ++i) Spawn(here);
+}
+
+void MoneyStacker::Spawn(vec3 position) {
+  if (!moneyObject) {
+    Log(name() + ": MoneyStacker has no bill template (moneyObject); the bill is counted unseen");
+    return;
+  }
+  Transform* parent = moneiesParent ? &moneiesParent->transform() : nullptr;
+  GameObject& bill = Instantiate(*moneyObject, position, quat(1, 0, 0, 0), parent);
+  bill.transform().SetLocalScale(spawnScale);
+  StartRoutine(StackAnimationAsync(&bill));
+}
+
+vec3 MoneyStacker::PositionCalculator(int index) const {
+  const float sx = glm::max(stackSize.x, 1.f), sy = glm::max(stackSize.y, 1.f);
+  const int layer = static_cast<int>(static_cast<float>(index) / (sx * sy));
+  const float rest = static_cast<float>(index) - sx * sy * static_cast<float>(layer);
+  const int row = static_cast<int>(rest / sx);
+  const int column = static_cast<int>(rest - sx * static_cast<float>(row));
+  return vec3(column - static_cast<int>(sx * 0.5f), layer, row - static_cast<int>(sy * 0.5f));
+}
+
+Routine MoneyStacker::StackAnimationAsync(Ref<GameObject> bill) {
+  const vec3 slot = PositionCalculator(PiledCount());
+  const vec3 turned(-slot.x, slot.y, -slot.z);  // 180 degrees about the vertical
+  const vec3 start = bill->transform().Position();
+  const vec3 target = transform().Position() + turned * stackOffset;
+  const vec3 control = (start + target) * 0.5f + kUp * glm::distance(start, target);
+  stackedMoney.push_back(bill);  // at once, so bills that start together take their own slots
+  const float startYaw = static_cast<float>(Random::Range(-300, 300));
+  const float endYaw = static_cast<float>(Random::Range(-10, 10));
+  const quat from = Euler(0, startYaw, 0) * bill->transform().Rotation();
+  const quat to = Euler(0, endYaw, 0);
+  bill->transform().SetRotation(from);
+  co_await Tween(kBillFlightTime, [&](float t) {
+    if (!bill) return;
+    bill->transform().SetPositionAndRotation(QuadraticBezier(start, control, target, t),
+                                             Nlerp(from, to, t));
+  });
+}
+
+void MoneyStacker::Collect() {
+  const int amount = PiledCount() * kBillValue;
+  if (amount > 0) {
+    if (value) value->text = std::to_string(amount);
+    if (anim) anim->Play("ValuePopUp");
+    AudioPlayer::Play(collectCashAudio);
+  }
+  StartRoutine(CollectAsync());
+}
+
+Routine MoneyStacker::CollectAsync() {
+  const Seconds delay(m_CollectDelay);
+  while (!stackedMoney.empty()) {
+    Ref<GameObject> bill = stackedMoney.back();
+    stackedMoney.pop_back();
+    vec3 at = transform().Position();
+    if (bill) {
+      at = bill->transform().Position();
+      if (collectParticle) {
+        GameObject& puff = Instantiate(*collectParticle, at, bill->transform().Rotation());
+        puff.transform().SetLocalScale(spawnScale);
+        Destroy(puff, kPuffLife);
+      }
+      Destroy(*bill);
+    }
+    StartRoutine(Spawn2DResource(at));
+    co_await delay;
+  }
+}
+
+// The bill stays counted until its money is paid, in the same frame: nothing is lost between.
+Routine MoneyStacker::Spawn2DResource(vec3 from) {
+  co_await FlyMoneyIcon(moneyPrefab2D, canvas, moneyTargets, from);
+  MoneyRecource::Value += kBillValue;
+  SetStackCount(StackCount() - 1);
+}
