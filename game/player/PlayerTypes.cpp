@@ -7,9 +7,11 @@
 #include "game/player/InputManager.h"
 #include "game/player/InputProvider.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInventoryManager.h"
 #include "game/player/PlayerLooks.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerSwimState.h"
+#include "game/player/PlayerUIManager.h"
 #include "game/player/PlayerWalkState.h"
 
 void RegisterPlayerTypes() {
@@ -23,5 +25,7 @@ void RegisterPlayerTypes() {
   TypeRegistry::RegisterComponent<CameraManager>("CameraManager");
   TypeRegistry::RegisterComponent<CameraScreenFit>("CameraScreenFit");
   TypeRegistry::RegisterComponent<DiveBoard>("DiveBoard");
+  TypeRegistry::RegisterComponent<PlayerUIManager>("PlayerUIManager");
+  TypeRegistry::RegisterComponent<PlayerInventoryManager>("PlayerInventoryManager");
   RegisterPlayerLooks();
 }

@@ -1,0 +1,95 @@
+#include "game/player/PlayerUIManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/TemplateInspection.h"
+#include "engine/render/Camera.h"
+#include "game/catching/Fish.h"
+#include "game/inventory/CollectItemUI.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kIconLife = 2;
+
+}  // namespace
+
+void PlayerUIManager::Fields(FieldVisitor& v) {
+  v.Field("inventory", inventory);
+  v.Field("fishTemplates", fishTemplates);
+  v.Field("anim", anim);
+  v.Field("playerCatcher", playerCatcher);
+  v.Field("collectItemUISpawn", collectItemUISpawn);
+  v.Field("collectedItemUI", collectedItemUI);
+}
+
+void PlayerUIManager::Start() {
+  if (!inventory) {
+    Log(name() + ": PlayerUIManager has no inventory; the backpack's sign stays down");
+    return;
+  }
+  inventory->ItemValueChangedEvent().Add(this, &PlayerUIManager::OnItemValueChanged);
+  inventory->AddItemToInventoryEvent().Add(this, &PlayerUIManager::OnItemAdded);
+  if (playerCatcher) playerCatcher->CatchableEnterEvent.Add(this, &PlayerUIManager::OnCatchableEnter);
+  OnItemValueChanged({}, 0);  // a backpack loaded full shows the sign at once
+}
+
+void PlayerUIManager::OnDestroy() {
+  if (inventory) {
+    inventory->ItemValueChangedEvent().Remove(this, &PlayerUIManager::OnItemValueChanged);
+    inventory->AddItemToInventoryEvent().Remove(this, &PlayerUIManager::OnItemAdded);
+  }
+  if (playerCatcher)
+    playerCatcher->CatchableEnterEvent.Remove(this, &PlayerUIManager::OnCatchableEnter);
+}
+
+void PlayerUIManager::LateUpdate() {
+  if (Camera* camera = Camera::main()) transform().SetRotation(camera->transform().Rotation());
+}
+
+void PlayerUIManager::OnItemValueChanged(const std::string&, int) {
+  if (inventory->HasSpace() && isMaxOpen) {
+    if (anim) anim->Play("MaxPopDown");
+    isMaxOpen = false;
+  }
+  if (!inventory->HasSpace() && !isMaxOpen) {
+    if (anim) anim->Play("MaxPopUp");
+    isMaxOpen = true;
+  }
+}
+
+void PlayerUIManager::OnCatchableEnter() {
+  if (!inventory->HasSpace() && anim) anim->Play("MaxBounce");
+}
+
+void PlayerUIManager::OnItemAdded(const std::string& itemName) {
+  StartRoutine(SpawnCollectedItem(itemName));
+}
+
+Routine PlayerUIManager::SpawnCollectedItem(std::string itemName) {
+  co_await spawnDelay;
+  if (!collectedItemUI || !collectItemUISpawn) co_return;
+  Transform& spawn = collectItemUISpawn->transform();
+  GameObject& icon =
+      Instantiate(*collectedItemUI, spawn.Position(), transform().Rotation(), &spawn);
+  if (CollectItemUI* item = icon.GetComponent<CollectItemUI>(); item && item->itemIcon)
+    if (const std::string* sprite = FishIcon(itemName)) item->itemIcon->sprite = *sprite;
+  Destroy(icon, kIconLife);
+}
+
+// Read once, from copies of the fish templates that never run.
+const std::string* PlayerUIManager::FishIcon(const std::string& fishName) {
+  if (!iconsRead_) {
+    iconsRead_ = true;
+    for (const Template* fishTemplate : fishTemplates) {
+      if (!fishTemplate) continue;
+      TemplateInspection inspection(*fishTemplate);
+      if (const Fish* fish = inspection.root().GetComponent<Fish>())
+        icons_.emplace(fish->fishName, fish->fishIcon);
+    }
+  }
+  const auto found = icons_.find(fishName);
+  return found == icons_.end() ? nullptr : &found->second;
+}
