@@ -15,6 +15,7 @@
 
 using namespace engine;
 using customers_test::MoneyAndPile;
+using testing_support::kStep;
 
 namespace {
 
