@@ -21,7 +21,7 @@ GENERATORS = {
     "make_game_ui.py": (),
     "make_level.py": ("templates/level1", "templates/props", "clips/rail"),
     "make_kitchen.py": ("templates/kitchen",),
-    "make_customers.py": ("templates/customers",),
+    "make_customers.py": ("templates/customers", "clips/customer"),
 }
 
 
