@@ -94,6 +94,8 @@ vec3 MoneyStacker::PositionCalculator(int index) const {
   return vec3(column - static_cast<int>(sx * 0.5f), layer, row - static_cast<int>(sy * 0.5f));
 }
 
+// The flight runs in the bills' parent's space, which stands still: a restored pile moves
+// thousands of bills at once.
 Routine MoneyStacker::StackAnimationAsync(Ref<GameObject> bill) {
   const vec3 slot = PositionCalculator(PiledCount());
   const vec3 turned(-slot.x, slot.y, -slot.z);  // 180 degrees about the vertical
@@ -105,11 +107,16 @@ Routine MoneyStacker::StackAnimationAsync(Ref<GameObject> bill) {
   const float endYaw = static_cast<float>(Random::Range(-10, 10));
   const quat from = Euler(0, startYaw, 0) * bill->transform().Rotation();
   const quat to = Euler(0, endYaw, 0);
-  bill->transform().SetRotation(from);
-  co_await Tween(kBillFlightTime, [&](float t) {
+  const Transform* parent = bill->transform().Parent();
+  const quat toLocal = parent ? glm::inverse(parent->Rotation()) : quat(1, 0, 0, 0);
+  auto local = [parent](vec3 p) { return parent ? parent->InverseTransformPoint(p) : p; };
+  const vec3 s = local(start), c = local(control), t = local(target);
+  const quat a = toLocal * from, b = toLocal * to;
+  co_await Tween(kBillFlightTime, [&](float progress) {
     if (!bill) return;
-    bill->transform().SetPositionAndRotation(QuadraticBezier(start, control, target, t),
-                                             Nlerp(from, to, t));
+    Transform& flying = bill->transform();
+    flying.SetLocalPosition(QuadraticBezier(s, c, t, progress));
+    flying.SetLocalRotation(Nlerp(a, b, progress));
   });
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLibrary.h"  // a sound as a field
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
