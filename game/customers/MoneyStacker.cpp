@@ -21,12 +21,6 @@ namespace {
 constexpr float kBillFlightTime = 0.5f;
 constexpr float kPuffLife = 1;
 
-// Normalised linear interpolation along the shorter way round.
-quat Nlerp(quat from, quat to, float t) {
-  if (glm::dot(from, to) < 0) to = -to;
-  return glm::normalize(glm::lerp(from, to, t));
-}
-
 }  // namespace
 
 void MoneyStacker::Fields(FieldVisitor& v) {
