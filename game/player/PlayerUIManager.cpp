@@ -3,9 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
-#include "engine/data/TemplateInspection.h"
 #include "engine/render/Camera.h"
-#include "game/catching/Fish.h"
 #include "game/inventory/CollectItemUI.h"
 
 using namespace engine;
@@ -18,7 +16,7 @@ constexpr float kIconLife = 2;
 
 void PlayerUIManager::Fields(FieldVisitor& v) {
   v.Field("inventory", inventory);
-  v.Field("fishTemplates", fishTemplates);
+  v.Field("inventoryFishesProvider", inventoryFishesProvider);
   v.Field("anim", anim);
   v.Field("playerCatcher", playerCatcher);
   v.Field("collectItemUISpawn", collectItemUISpawn);
@@ -74,22 +72,9 @@ Routine PlayerUIManager::SpawnCollectedItem(std::string itemName) {
   Transform& spawn = collectItemUISpawn->transform();
   GameObject& icon =
       Instantiate(*collectedItemUI, spawn.Position(), transform().Rotation(), &spawn);
-  if (CollectItemUI* item = icon.GetComponent<CollectItemUI>(); item && item->itemIcon)
-    if (const std::string* sprite = FishIcon(itemName)) item->itemIcon->sprite = *sprite;
+  const Template* fish =
+      inventoryFishesProvider ? inventoryFishesProvider->GetLiveFish(itemName) : nullptr;
+  if (CollectItemUI* item = icon.GetComponent<CollectItemUI>(); item && item->itemIcon && fish)
+    item->itemIcon->sprite = inventoryFishesProvider->Describe(*fish).icon;
   Destroy(icon, kIconLife);
-}
-
-// Read once, from copies of the fish templates that never run.
-const std::string* PlayerUIManager::FishIcon(const std::string& fishName) {
-  if (!iconsRead_) {
-    iconsRead_ = true;
-    for (const Template* fishTemplate : fishTemplates) {
-      if (!fishTemplate) continue;
-      TemplateInspection inspection(*fishTemplate);
-      if (const Fish* fish = inspection.root().GetComponent<Fish>())
-        icons_.emplace(fish->fishName, fish->fishIcon);
-    }
-  }
-  const auto found = icons_.find(fishName);
-  return found == icons_.end() ? nullptr : &found->second;
 }

@@ -8,8 +8,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Component.h"
@@ -18,13 +16,13 @@
 #include "engine/data/Reflection.h"
 #include "game/catching/PlayerFishCatcher.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryFishesAndFoodProvider.h"
 
 class PlayerUIManager : public engine::Component {
  public:
   // Editor-set.
   engine::Ref<Inventory> inventory;  // the backpack
-  // The fish kinds' templates, whose roots carry the fish and its icon.
-  std::vector<const engine::Template*> fishTemplates;
+  InventoryFishesAndFoodProvider* inventoryFishesProvider = nullptr;  // the fish's icons
   engine::Ref<engine::AnimationPlayer> anim;  // "MaxPopUp", "MaxPopDown", "MaxBounce"
   engine::Ref<PlayerFishCatcher> playerCatcher;
   engine::Ref<engine::GameObject> collectItemUISpawn;  // where icons appear, and their parent
@@ -45,10 +43,7 @@ class PlayerUIManager : public engine::Component {
   void OnItemAdded(const std::string& itemName);
   void OnCatchableEnter();
   engine::Routine SpawnCollectedItem(std::string itemName);
-  const std::string* FishIcon(const std::string& fishName);
 
   const engine::Seconds spawnDelay{0.5f};
   bool isMaxOpen = false;
-  std::unordered_map<std::string, std::string> icons_;  // fish name to icon sprite
-  bool iconsRead_ = false;
 };
