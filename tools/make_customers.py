@@ -113,17 +113,62 @@ def food_bubble(root):
                              position=(BADGE[0], BADGE[1], -0.03))])])
 
 
-def customer(name):
+# How customers walk and eat (the agent's speed and turn, the seconds a portion takes, the
+# portions they want, the pause between two bills they pay).
+WALK_SPEED, TURN_SPEED, ACCELERATION = 2.6, 540, 12
+EAT_DURATION = 2.5
+PORTIONS = {"x": 1, "y": 4}  # 1, 2 or 3
+DROP_RATE = 0.08
+
+
+def customer(name, manager, chain):
+    """A customer whose states run in the order of `chain` (type, short name, fields): each on
+    an object of its own under States, each handing over to the next."""
     model, outfit = customer_model(name)
-    return node(name, component("CustomerOutfit", **outfit),
-                children=[model, food_bubble(name)])
+    states = name + "/States/"
+    body = name + "/Model/Rig/Body"
+    seated = {"chopsStick": body + "/ArmR/Chopsticks", "foodHoldPoint": body + "/HoldPoint",
+              "foodUI": name + "/Bubble", "eatDuration": EAT_DURATION,
+              "eatCountRange": PORTIONS}
+    nodes = []
+    for i, (kind, short, fields) in enumerate(chain):
+        fields = dict(seated if fields == "seated" else fields or {})
+        if kind == "CustomerState_EatAndTip":
+            fields["tipPrefab"] = "customers/Tip"
+        following = {"nextState": states + chain[i + 1][1] if i + 1 < len(chain) else None}
+        nodes.append(node(short, component(kind, **following, **fields)))
+    named = {short: states + short for _, short, _ in chain}
+    manager_fields = {"initialState": states + chain[0][1],
+                      "customerState_WaitForPayment": named.get("WaitForPayment"),
+                      "customerState_EatFood": named.get("EatFood"),
+                      "agent": name, "anim": name + "/Model"}
+    return node(name,
+                component("NavMeshAgent", speed=WALK_SPEED, angularSpeed=TURN_SPEED,
+                          acceleration=ACCELERATION, stoppingDistance=0.1),
+                component(manager, **manager_fields),
+                component("CustomerOutfit", **outfit),
+                children=[model, food_bubble(name), node("States", children=nodes)])
 
 
 def paying_customer():
-    return customer("Customer")
+    """Sits, eats, queues at the cashier and pays when the player comes to the till."""
+    return customer("Customer", "CustomerStateManager", [
+        ("CustomerState_GoToChair", "GoToChair", None),
+        ("CustomerState_EatFood", "EatFood", "seated"),
+        ("CustomerState_GoToCashier", "GoToCashier", None),
+        ("CustomerState_WaitForPayment", "WaitForPayment", None),
+        ("CustomerState_DoPaymentThenLeave", "DoPayment", {"dropRate": DROP_RATE})])
 
 
-TEMPLATES = (bill, collect_puff, money_icon, tip, paying_customer)
+def tipping_customer():
+    """Sits, eats, leaves a tip on the floor after every portion and walks out."""
+    return customer("TippingCustomer", "SpeshialCustomerStateManager", [
+        ("CustomerState_GoToChair", "GoToChair", None),
+        ("CustomerState_EatAndTip", "EatAndTip", "seated"),
+        ("CustomerState_JustLeave", "JustLeave", None)])
+
+
+TEMPLATES = (bill, collect_puff, money_icon, tip, paying_customer, tipping_customer)
 
 
 # ---- the customers' animation
@@ -239,7 +284,8 @@ def customer_clips():
 
 
 def bubble_clips():
-    """The food bubble's body pops up (then hovers), pops down, and takes a new count."""
+    """The food bubble's body pops up (then hovers), pops down, and takes a new count; only
+    popping shows or hides it, so a customer that never shows its bubble keeps it hidden."""
     body = "Body"
     return {
         "WantedFoodPopUp": {"length": 0.35, "tracks": {body: {
@@ -250,12 +296,12 @@ def bubble_clips():
             "active": [[0, True], [0.25, False]],
             "scale": [[0, 1, 0, 0], [0.08, 1.1, 0, 0], [0.25, 0.1, -6, 0]]}}},
         "UpdateValue": {"length": 0.3, "tracks": {
-            body: {"active": [[0, True]], "scale": keys((0, 1), (0.12, 1.18), (0.3, 1))},
+            body: {"scale": keys((0, 1), (0.12, 1.18), (0.3, 1))},
             body + "/Badge": {"scale": keys((0, 0.34), (0.12, 0.5), (0.3, 0.34))}},
             "events": [{"time": 0.12, "method": "UpdateUIValue"},
                        {"time": "end", "method": "StartHovering"}]},
         "WantedFoodHover": {"length": 1.6, "loop": True, "tracks": {body: {
-            "active": [[0, True]], "position": {"y": swing(1.6, 0, 0.08)},
+            "position": {"y": swing(1.6, 0, 0.08)},
             "scale": keys((0, 1))}}},
     }
 

@@ -37,6 +37,7 @@ EAT_REACH = 1.0
 END_SEATS = ((-11.2, RAIL_Z, 90), (11.2, RAIL_Z, -90))  # x, z, facing +X / -X
 SEAT_TOP = 0.55
 TIP_AREA = (0, 0, -20.5)
+TIP_AREA_SIZE = (14, 1, 1.2)  # the floor behind the seats where tips land (its x and z scale)
 
 
 def loop_length():
@@ -162,4 +163,4 @@ def seats():
         *(instance("level1/Seat", "Seat%d" % (i + 1), (x, 0, z),
                    (0, facing, 0) if facing else None)  # the template faces +Z
           for i, (x, z, facing) in enumerate(places)),
-        node("TipArea", position=TIP_AREA)])
+        node("TipArea", position=TIP_AREA, scale=TIP_AREA_SIZE)])

@@ -20,6 +20,13 @@ ROOT = "Restaurant"
 CASHIER = (10.5, -22)
 CASHIER_ZONE = (12, -22), (1.6, 2)  # centre, size
 QUEUE_FRONT_X, QUEUE_STEP, QUEUE_PLACES, QUEUE_Z = 9.2, 1.2, 6, -22
+ZONE_HEIGHT = 2
+ZONE_SPARKLE = (1, 0.86, 0.3, 0.9)  # marks the zone while customers wait to pay
+# Customers come through the entrance in waves: paying ones while fewer than CROWD of them are
+# about (or, with food on the rail, up to three per chef), tipping ones only for food.
+CROWD = 4
+WAVE = 4            # seconds between two paying customers' waves
+TIPPING_WAVE = 11   # and between two tipping customers'
 MONEY_PILE = (11.8, 0, -24.5)    # beside the entrance, inside
 # The pile's grid: bills per layer (columns along x, rows along z) and their spacing (x, layer
 # height, z); the player collects it by stepping into the zone round its mat.
@@ -98,16 +105,48 @@ def walls():
 
 
 def cashier():
+    """The counter and till, the zone where the player stands to be paid (sparkling while
+    customers wait), and the queue's places, front first. Restored customers walk out by the
+    customers' spawn point, which scene.py gives the queue."""
     x, z = CASHIER
-    (zone_x, zone_z), zone_size = CASHIER_ZONE
-    return node("Cashier", position=(x, 0, z), children=[
+    (zone_x, zone_z), (zone_w, zone_d) = CASHIER_ZONE
+    path = ROOT + "/Cashier"
+    places = ["Queue%d" % (i + 1) for i in range(QUEUE_PLACES)]
+    return node("Cashier",
+                component("CashierWaitingQueue", fishesAndFoods="FishesAndFoods",
+                          collectZoneParticle=path + "/PayZone/Sparkle",
+                          standPointsList=[path + "/" + place for place in places],
+                          customers=["customers/Customer"]),
+                position=(x, 0, z), children=[
         block("Counter", (0, 0.5, 0), (1, 1, 2.2), PLANK, layer=OBSTACLE, solid=True,
               children=[block("Top", (0, 0.53, 0), (1.2, 0.06, 1.08), TEAL)]),
         block("Till", (0.1, 1.2, 0.4), (0.5, 0.35, 0.45), SLATE),
-        pad("Zone", zone_x - x, zone_z - z, zone_size),
-        *(instance("level1/QueuePlace", "Queue%d" % (i + 1),
+        pad("Zone", zone_x - x, zone_z - z, (zone_w, zone_d)),
+        node("PayZone",
+             component("BoxCollider", isTrigger=True, center=[0, ZONE_HEIGHT / 2, 0],
+                       size=[zone_w, ZONE_HEIGHT, zone_d]),
+             component("SimpleTrigger"), component("CashierManager", trigger=path + "/PayZone"),
+             position=(zone_x - x, 0, zone_z - z), children=[
+                 node("Sparkle", component(
+                     "ParticleSystem", loop=True, duration=1, burst=0, emissionRate=14,
+                     maxParticles=30, startLifetime=1.1, startSpeed=0.9, startSize=0.16,
+                     endSize=0.04, startColor=list(ZONE_SPARKLE), endColor=[1, 1, 1, 0],
+                     gravityModifier=-0.1, spreadAngle=25, shapeRadius=0.7),
+                      position=(0, 0.1, 0))]),
+        *(instance("level1/QueuePlace", place,
                    (QUEUE_FRONT_X - QUEUE_STEP * i - x, 0, QUEUE_Z - z), (0, 90, 0))
-          for i in range(QUEUE_PLACES))])
+          for i, place in enumerate(places))])
+
+
+def customer_spawners():
+    """The spawners of the rail's customers; scene.py gives them the entrance's spawn point."""
+    def spawner(name, template, crowd, wave):
+        return node(name, component("CustomerSpawner", railManager=ROOT + "/Rail",
+                                    chef=kitchen.first_chef(ROOT), foodCustomer=template,
+                                    waitingCount=crowd, buyerCustomerSpawnRate=wave))
+    return node("Customers", children=[
+        spawner("PayingCustomers", "customers/Customer", CROWD, WAVE),
+        spawner("TippingCustomers", "customers/TippingCustomer", 0, TIPPING_WAVE)])
 
 
 def money_pile():
@@ -140,7 +179,7 @@ def restaurant():
                            obstacleMask=1 << OBSTACLE, agentRadius=0.35, agentHeight=1.8)
     return node(ROOT, navigation, children=[
         floor(), walls(), rail.rail(ROOT, kitchen.first_chef(ROOT)), kitchen.kitchen(ROOT + "/Rail"),
-        rail.seats(), cashier(),
+        rail.seats(), cashier(), customer_spawners(),
         money_pile(),
         node("UpgradeStand", position=UPGRADE_STAND, children=[pad("Mat", 0, 0, (1.8, 1.8))]),
         block("SignBoard", (7.5, 0.55, -6.25), (4.4, 0.6, 0.06), TEAL),

@@ -25,9 +25,14 @@ def sun():
 
 # References from one area to another (or to the screens), where both paths are known.
 MONEY_COUNTER = "GameUI/GamePlayPanel/HUD/MoneyCounter"
+SPAWN_POINT = "Places/CustomerSpawn"
 LINKS = {
-    "Restaurant": [override("MoneyPile", "MoneyStacker",
-                            {"canvas": "GameUI", "moneyTargets": MONEY_COUNTER + "/Coin"})],
+    "Restaurant": [
+        override("MoneyPile", "MoneyStacker",
+                 {"canvas": "GameUI", "moneyTargets": MONEY_COUNTER + "/Coin"}),
+        override("Cashier", "CashierWaitingQueue", {"exitPoint": SPAWN_POINT}),
+        *(override("Customers/" + spawner, "CustomerSpawner", {"spawnPosition": SPAWN_POINT})
+          for spawner in ("PayingCustomers", "TippingCustomers"))],
 }
 
 
