@@ -1,6 +1,7 @@
-// A game killed in the middle of paying money out loses none of it: what the store holds after
-// the kill adds up to what it held before. The game runs in a child process, as the store's own
-// kill tests do, with its save on disk; the child is killed while it plays.
+// A game killed in the middle of a payment or of paying money out loses none of it: what the
+// store holds after the kill (money, the pile's bills, the bills owed by the queue) adds up to
+// what it held before. The game runs in a child process, as the store's own kill tests do,
+// with its save on disk; the child is killed while it plays.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +9,8 @@
 
 #include "engine/prefs/PrefsStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
-#include "tests/game/customers/MoneyFixture.h"
+#include "game/customers/CustomersData.h"
+#include "tests/game/customers/DinerFixture.h"
 
 using namespace engine;
 using engine::test::Fork;
@@ -18,24 +20,33 @@ using engine::test::TempFolder;
 
 namespace {
 
-// Money and the bills of the pile in money, as the save on disk holds them.
-int SavedMoneyAndPile(const TempFolder& folder) {
+// Money, the bills of the pile and the bills the queued customers owe, all in money, as the
+// save on disk holds them.
+int SavedMoney(const TempFolder& folder) {
   std::unique_ptr<PrefsStore> store = OpenStore(folder.path());
   if (!store) return -1;
+  int owed = 0;
+  std::string why;
+  if (store->HasKey(StoreKeys::CustomerSpawner)) {
+    const auto queue = ReadCustomersData(store->GetString(StoreKeys::CustomerSpawner), why);
+    if (!queue) return -2;
+    for (const CustomerData& customer : queue->customerData)
+      owed += customer.BillAmount / kBillValue * kBillValue;
+  }
   return store->GetInt(StoreKeys::MoneyRecource) +
-         store->GetInt(StoreKeys::MoneyStacker) * kBillValue;
+         store->GetInt(StoreKeys::MoneyStacker) * kBillValue + owed;
 }
 
 // Runs `play` in a child on a save in `folder`; once `started` holds after a frame the parent
 // is told, the child plays on (slowly, so that the kill lands in the middle) until it is killed.
-template <class Setup, class Started>
+template <class Game, class Setup, class Started>
 void KillWhilePlaying(const TempFolder& folder, Setup setup, Started started) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = Fork([&] {
     std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.path()).store;
     if (!store) return 2;
-    customers_test::MoneyCorner game({.store = store.get()});
+    Game game({.store = store.get()});
     if (!setup(game)) return 3;
     bool told = false;
     for (;;) {
@@ -66,8 +77,8 @@ TEST(KilledGameTest, KilledWhileCollectingThePileLosesNoMoney) {
     store->SetInt(StoreKeys::MoneyStacker, 30);
     ASSERT_TRUE(store->CommitFrame());
   }
-  ASSERT_EQ(SavedMoneyAndPile(folder), 190);
-  KillWhilePlaying(
+  ASSERT_EQ(SavedMoney(folder), 190);
+  KillWhilePlaying<customers_test::MoneyCorner>(
       folder,
       [](customers_test::MoneyCorner& game) {
         if (!game.Open()) return false;
@@ -81,7 +92,35 @@ TEST(KilledGameTest, KilledWhileCollectingThePileLosesNoMoney) {
   EXPECT_GT(store->GetInt(StoreKeys::MoneyRecource), 50) << "some money was paid out";
   EXPECT_GT(store->GetInt(StoreKeys::MoneyStacker), 0) << "and some was still in the pile";
   store.reset();
-  EXPECT_EQ(SavedMoneyAndPile(folder), 190);
+  EXPECT_EQ(SavedMoney(folder), 190);
+}
+
+TEST(KilledGameTest, KilledWhileCustomersPayLosesNoMoney) {
+  TempFolder folder;
+  {
+    std::unique_ptr<PrefsStore> store = OpenStore(folder.path());
+    ASSERT_TRUE(store);
+    store->SetInt(StoreKeys::MoneyRecource, 15);
+    store->SetString(StoreKeys::CustomerSpawner,
+                     R"({"customerData":[{"BillAmount":40},{"BillAmount":37}]})");
+    ASSERT_TRUE(store->CommitFrame());
+  }
+  ASSERT_EQ(SavedMoney(folder), 15 + 40 + 35);
+  KillWhilePlaying<customers_test::Diner>(
+      folder,
+      [](customers_test::Diner& game) {
+        if (!game.OpenDiner()) return false;
+        game.Frames(1);
+        game.ToTill();
+        return true;
+      },
+      [](customers_test::Diner& game) { return game.Pile().PiledCount() >= 2; });
+  std::unique_ptr<PrefsStore> store = OpenStore(folder.path());
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetString(StoreKeys::CustomerSpawner), R"({"customerData":[]})")
+      << "both customers had left the queue";
+  store.reset();
+  EXPECT_EQ(SavedMoney(folder), 15 + 40 + 35) << "the bills not yet dropped are in the pile";
 }
 
 }  // namespace
