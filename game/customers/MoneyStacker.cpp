@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
 #include "engine/prefs/Prefs.h"
@@ -65,6 +66,7 @@ void MoneyStacker::Load() {
     return;
   }
   const vec3 here = transform().Position();
+  stackedMoney.reserve(stackedMoney.size() + static_cast<size_t>(*count));
   for (int i = 0; i < *count; ++i) Spawn(here);
 }
 
@@ -76,7 +78,17 @@ void MoneyStacker::Spawn(vec3 position) {
   Transform* parent = moneiesParent ? &moneiesParent->transform() : nullptr;
   GameObject& bill = Instantiate(*moneyObject, position, quat(1, 0, 0, 0), parent);
   bill.transform().SetLocalScale(spawnScale);
-  StartRoutine(StackAnimationAsync(&bill));
+  StartRoutine(StackAnimationAsync(&bill, position));
+}
+
+const MoneyStacker::FlightSpace& MoneyStacker::SpaceOf(const Transform* parent) {
+  if (space_.parent != parent || space_.frame != Time::frameCount()) {
+    space_.parent = parent;
+    space_.frame = Time::frameCount();
+    space_.fromWorld = parent ? glm::inverse(parent->WorldMatrix()) : glm::mat4(1);
+    space_.rotationFromWorld = parent ? glm::inverse(parent->Rotation()) : quat(1, 0, 0, 0);
+  }
+  return space_;
 }
 
 vec3 MoneyStacker::PositionCalculator(int index) const {
@@ -88,30 +100,27 @@ vec3 MoneyStacker::PositionCalculator(int index) const {
   return vec3(column - static_cast<int>(sx * 0.5f), layer, row - static_cast<int>(sy * 0.5f));
 }
 
-// The flight runs in the bills' parent's space, which stands still: a restored pile moves
-// thousands of bills at once.
-Routine MoneyStacker::StackAnimationAsync(Ref<GameObject> bill) {
+// The flight runs in the bills' parent's space, which stands still during it. A new bill is
+// unrotated, so its turn starts from its random yaw alone.
+Routine MoneyStacker::StackAnimationAsync(Ref<GameObject> bill, vec3 start) {
   const vec3 slot = PositionCalculator(PiledCount());
   const vec3 turned(-slot.x, slot.y, -slot.z);  // 180 degrees about the vertical
-  const vec3 start = bill->transform().Position();
   const vec3 target = transform().Position() + turned * stackOffset;
   const vec3 control = (start + target) * 0.5f + kUp * glm::distance(start, target);
   stackedMoney.push_back(bill);  // at once, so bills that start together take their own slots
   const float startYaw = static_cast<float>(Random::Range(-300, 300));
   const float endYaw = static_cast<float>(Random::Range(-10, 10));
-  const quat from = Euler(0, startYaw, 0) * bill->transform().Rotation();
-  const quat to = Euler(0, endYaw, 0);
-  const Transform* parent = bill->transform().Parent();
-  const quat toLocal = parent ? glm::inverse(parent->Rotation()) : quat(1, 0, 0, 0);
-  auto local = [parent](vec3 p) { return parent ? parent->InverseTransformPoint(p) : p; };
+  const FlightSpace& space = SpaceOf(bill->transform().Parent());
+  auto local = [&space](vec3 p) { return vec3(space.fromWorld * vec4(p, 1)); };
   const vec3 s = local(start), c = local(control), t = local(target);
-  const quat a = toLocal * from, b = toLocal * to;
+  const quat from = space.rotationFromWorld * Euler(0, startYaw, 0);
+  const quat to = space.rotationFromWorld * Euler(0, endYaw, 0);
   co_await Tween(kBillFlightTime, [&](float progress) {
     if (!bill) return;
     Transform& flying = bill->transform();
     flying.SetLocalPosition(QuadraticBezier(s, c, t, progress));
-    flying.SetLocalRotation(Nlerp(a, b, progress));
-  });
+    flying.SetLocalRotation(Nlerp(from, to, progress));
+  }, kBeforeDrawing);
 }
 
 void MoneyStacker::Collect() {

@@ -9,6 +9,7 @@
 // frame to the next, and a quit or a crash at any moment loses nothing.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -68,11 +69,22 @@ class MoneyStacker : public engine::Component {
   void Start() override { Load(); }
 
  private:
+  // The space the bills fly in: their parent's, worked out once a frame (a restored pile
+  // starts thousands of flights in one).
+  struct FlightSpace {
+    const engine::Transform* parent = nullptr;
+    uint64_t frame = ~uint64_t{0};
+    glm::mat4 fromWorld{1};
+    engine::quat rotationFromWorld{1, 0, 0, 0};
+  };
+
   static void SetStackCount(int count);
   void Spawn(engine::vec3 position);
-  engine::Routine StackAnimationAsync(engine::Ref<engine::GameObject> bill);
+  const FlightSpace& SpaceOf(const engine::Transform* parent);
+  engine::Routine StackAnimationAsync(engine::Ref<engine::GameObject> bill, engine::vec3 start);
   engine::Routine CollectAsync();
   engine::Routine Spawn2DResource(engine::vec3 from);
 
   std::vector<engine::Ref<engine::GameObject>> stackedMoney;  // the last added on top
+  FlightSpace space_;
 };
