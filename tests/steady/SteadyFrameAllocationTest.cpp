@@ -24,6 +24,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/core/StoreKeys.h"
+#include "game/customers/CashierWaitingQueue.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/customers/CustomerStateManager.h"
+#include "game/customers/MoneyStacker.h"
 #include "game/kitchen/Chef.h"
 #include "game/kitchen/RailManager.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
@@ -315,6 +320,8 @@ TEST(SteadyFrameAllocationTest, TheKitchenAtWorkAllocatesNothingOnceWarm) {
   ASSERT_TRUE(game.loaded);
   auto& chef = game.Get<Chef>("Restaurant/Kitchen/Station1/Unlocked/Chef");
   auto& rail = game.Get<RailManager>("Restaurant/Rail");
+  for (CustomerSpawner* spawner : game.world.FindObjectsOfType<CustomerSpawner>())
+    spawner->Pause();  // the plates stay for the chef; customers at work have their own test
   game.Frames(2);
   game.Script("1 down 360 640\n2 up 360 640");  // the start panel
   game.Frames(10);
@@ -334,6 +341,50 @@ TEST(SteadyFrameAllocationTest, TheKitchenAtWorkAllocatesNothingOnceWarm) {
   EXPECT_EQ(g_allocations, 0u);
   EXPECT_TRUE(chef.chefAnim->IsInState("Cook"));
   EXPECT_GT(glm::distance(rail.filledPlates().front()->transform().Position(), plateWas), 1.f);
+}
+
+// Customers at work in the level: four seated at the rail waiting for their dishes (their
+// bubbles hovering), three who have just paid at the till walking out, their bills landing on
+// the pile, and the player standing in the cashier's zone.
+TEST(SteadyFrameAllocationTest, CustomersAtWorkAllocateNothingOnceWarm) {
+  auto saved = PrefsStore::InMemory();
+  saved->SetString(StoreKeys::CustomerSpawner,
+                   R"({"customerData":[{"BillAmount":10},{"BillAmount":10},{"BillAmount":10}]})");
+  saved->SetInt(StoreKeys::MoneyStacker, 40);
+  player_test::PlayerWorld game("Level1", saved.get());
+  ASSERT_TRUE(game.loaded);
+  auto& paying = game.Get<CustomerSpawner>("Restaurant/Customers/PayingCustomers");
+  game.Frames(2);
+  game.Script("1 down 360 640\n2 up 360 640");  // the start panel
+  ASSERT_TRUE(game.PlayUntil([&] { return paying.spawnedCustomer.size() == 4; }, 60 * 30));
+  for (CustomerSpawner* spawner : game.world.FindObjectsOfType<CustomerSpawner>())
+    spawner->Pause();
+  game.Frames(60 * 12);  // everyone seated
+  game.HoldDrag(0, -1);
+  game.Frames(2);
+  ASSERT_TRUE(game.WalkTo(0, -8) && game.WalkTo(11.8f, -10.8f) && game.WalkTo(12.1f, -12.5f) &&
+              game.WalkTo(12.1f, -22));
+  game.Lift();
+  ASSERT_TRUE(game.PlayUntil([&] { return CashierWaitingQueue::Instance->WaitingCount() == 0; }, 60));
+  game.Frames(30);  // each has dropped its two bills
+  std::vector<Ref<CustomerStateManager>> customers;
+  for (CustomerStateManager* c : game.world.FindObjectsOfType<CustomerStateManager>())
+    customers.emplace_back(c);
+  ASSERT_EQ(customers.size(), 7u);
+  g_allocations = 0;
+  g_counting = true;
+  game.Frames(60);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0u);
+  int walking = 0, waiting = 0;
+  for (const Ref<CustomerStateManager>& c : customers) {
+    ASSERT_TRUE(c) << "nobody has reached the exit yet";
+    walking += c->anim->GetBool("IsWalking");
+    waiting += c->anim->GetBool("IsSetting");
+  }
+  EXPECT_EQ(walking, 3);
+  EXPECT_EQ(waiting, 4);
+  EXPECT_EQ(MoneyStacker::StackCount(), 46);
 }
 
 }  // namespace

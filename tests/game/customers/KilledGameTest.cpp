@@ -37,8 +37,9 @@ int SavedMoney(const TempFolder& folder) {
          store->GetInt(StoreKeys::MoneyStacker) * kBillValue + owed;
 }
 
-// Runs `play` in a child on a save in `folder`; once `started` holds after a frame the parent
-// is told, the child plays on (slowly, so that the kill lands in the middle) until it is killed.
+// Runs `play` in a child on a save in `folder`; once `started` holds after a frame, and that
+// frame is on disk, the parent is told; the child plays on (slowly, so that the kill lands in
+// the middle) until it is killed.
 template <class Game, class Setup, class Started>
 void KillWhilePlaying(const TempFolder& folder, Setup setup, Started started) {
   int ready[2];
@@ -52,6 +53,7 @@ void KillWhilePlaying(const TempFolder& folder, Setup setup, Started started) {
     for (;;) {
       game.Frames(1);
       if (!told && started(game)) {
+        store->Flush();  // this far is on disk, whatever comes after
         const char byte = 's';
         if (write(ready[1], &byte, 1) != 1) return 4;
         told = true;
@@ -75,7 +77,8 @@ TEST(KilledGameTest, KilledWhileCollectingThePileLosesNoMoney) {
     ASSERT_TRUE(store);
     store->SetInt(StoreKeys::MoneyRecource, 40);
     store->SetInt(StoreKeys::MoneyStacker, 30);
-    ASSERT_TRUE(store->CommitFrame());
+    store->CommitFrame();
+    ASSERT_TRUE(store->Flush());
   }
   ASSERT_EQ(SavedMoney(folder), 190);
   KillWhilePlaying<customers_test::MoneyCorner>(
@@ -103,7 +106,8 @@ TEST(KilledGameTest, KilledWhileCustomersPayLosesNoMoney) {
     store->SetInt(StoreKeys::MoneyRecource, 15);
     store->SetString(StoreKeys::CustomerSpawner,
                      R"({"customerData":[{"BillAmount":40},{"BillAmount":37}]})");
-    ASSERT_TRUE(store->CommitFrame());
+    store->CommitFrame();
+    ASSERT_TRUE(store->Flush());
   }
   ASSERT_EQ(SavedMoney(folder), 15 + 40 + 35);
   KillWhilePlaying<customers_test::Diner>(

@@ -18,29 +18,15 @@ using player_test::PlayerWorld;
 namespace {
 
 struct RestaurantLoopTest : ::testing::Test {
-  template <class F>
-  bool PlayUntil(F done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) game.Frames(1);
-    return done();
+  bool PlayUntil(auto done, float seconds) {
+    return game.PlayUntil(done, static_cast<int>(seconds * 60));
   }
   // Holds the finger down and steers the player through `points` (x, z) one after another.
   bool WalkThrough(const std::vector<vec2>& points) {
     game.HoldDrag(0, 0);
     game.Frames(2);
-    for (vec2 point : points) {
-      const bool there = PlayUntil(
-          [&] {
-            const vec3 at = game.Root().Position();
-            const vec2 way = point - vec2(at.x, at.z);
-            if (glm::length(way) < 0.4f) return true;
-            const vec2 push = glm::normalize(way) * 200.f;
-            game.Script("1 move " + std::to_string(360 + static_cast<int>(push.x)) + " " +
-                        std::to_string(640 + static_cast<int>(push.y)));
-            return false;
-          },
-          15);
-      if (!there) return false;
-    }
+    for (vec2 point : points)
+      if (!game.WalkTo(point.x, point.y, 60 * 15)) return false;
     game.Lift();
     game.Frames(2);
     return true;
