@@ -3,7 +3,9 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
-using Json = nlohmann::ordered_json;
+#include "engine/data/JsonFile.h"
+
+using engine::Json;
 
 std::string ToJson(const CustomersData& data) {
   Json list = Json::array();
@@ -52,14 +54,9 @@ bool ReadRecord(const Json& entry, size_t index, CustomerData& customer, std::st
 }  // namespace
 
 std::optional<CustomersData> ReadCustomersData(std::string_view text, std::string& why) {
-  Json stored;
-  try {
-    stored = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    why = e.what();
-    why.erase(0, why.find(']') + 2);  // drop "[json.exception.parse_error.101] "
-    return std::nullopt;
-  }
+  const std::optional<Json> parsed = engine::ParseJson(text, why);
+  if (!parsed) return std::nullopt;
+  const Json& stored = *parsed;
   const auto list = stored.is_object() ? stored.find("customerData") : stored.end();
   if (list == stored.end() || !list->is_array()) {
     why = "no list of customers (\"customerData\")";
