@@ -75,8 +75,10 @@ void MoneyStacker::Spawn(vec3 position) {
     Log(name() + ": MoneyStacker has no bill template (moneyObject); the bill is counted unseen");
     return;
   }
+  // Placed by its flight, whose first step comes at once: copied at the parent's origin, it
+  // costs no conversion from the world.
   Transform* parent = moneiesParent ? &moneiesParent->transform() : nullptr;
-  GameObject& bill = Instantiate(*moneyObject, position, quat(1, 0, 0, 0), parent);
+  GameObject& bill = Instantiate(*moneyObject, parent);
   bill.transform().SetLocalScale(spawnScale);
   StartRoutine(StackAnimationAsync(&bill, position));
 }
