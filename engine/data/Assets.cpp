@@ -143,8 +143,8 @@ std::optional<std::filesystem::path> Assets::FileOf(std::string_view kind, std::
     start = end + 1;
   }
   if (!sound) {
-    error = "\"" + std::string(name) + "\" is not a name under " + std::string(kind) +
-            "/ (folders split by \"/\", none of them empty, \".\" or \"..\")";
+    error = std::string("\"").append(name).append("\" is not a name under ").append(kind).append(
+        "/ (folders split by \"/\", none of them empty, \".\" or \"..\")");
     return std::nullopt;
   }
   return library().folder / kind / (std::string(name) + std::string(extension));
