@@ -1,6 +1,7 @@
 #include "app/WindowRun.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -66,6 +67,15 @@ bool Pump(gl::Window& window, InputSystem& input, bool& minimized) {
   }
 }
 
+// For measuring start-up from outside (bench/render): the wall clock, which the one who started
+// the program can compare with its own.
+void TraceFirstFrame() {
+  auto since = std::chrono::system_clock::now().time_since_epoch();
+  Trace("RENDER: first frame shown at " +
+        std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
+        " us since the epoch");
+}
+
 }  // namespace
 
 bool DisplayAvailable() {
@@ -116,6 +126,7 @@ int RunWindowed(World& world, const WindowOptions& options) {
     if (done && !options.screenshotPath.empty())
       screenshotFailed = !render.ReadPixels().WritePng(options.screenshotPath);
     window->Swap();
+    if (frame == 1) TraceFirstFrame();
     if (done) break;
     if (int fps = Time::targetFrameRate(); fps > 0)
       std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));

@@ -1,19 +1,28 @@
 // The renderer's cost: building the frame's draw lists on the processor (headless), and whole
 // frames per second in a 1280 x 720 window (run it under a display, for example
 // `xvfb-run -a -s "-screen 0 1280x720x24" RenderBench`; Mesa's software renderer there).
-// Scenes: the stress scene (5,000 instanced boxes, 200 sprites, 50 texts) and the test scene.
+// `bench/render` runs the window frames with one and with four rasteriser threads and prints
+// the medians. Scenes: the stress scene (5,000 instanced boxes, 200 sprites, 50 texts), the
+// test scene, and the island (`Level1`) seen from the player's start and from the sea.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/Random.h"
+#include "engine/data/Assets.h"
 #include "engine/data/EngineSystems.h"
+#include "engine/data/EngineTypes.h"
+#include "engine/data/SceneManager.h"
 #include "engine/platform/Screen.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/RenderSystem.h"
 #include "engine/render/gl/Window.h"
+#include "game/GameTypes.h"
+#include "game/player/PlayerData.h"
 #include "tools/scenes/RenderScenes.h"
 
 using namespace engine;
@@ -22,18 +31,46 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
-void BuildScene(World& world, int which) {
-  if (which == 0)
-    tools::BuildRenderStressScene(world);
-  else
-    tools::BuildRenderTestScene(world);
+enum BenchScene : int { kStress, kTest, kLevelStart, kLevelSea };
+
+// Builds `which` in `world` (which has the engine's systems); false when it cannot.
+bool BuildScene(World& world, int which) {
+  switch (which) {
+    case kStress:
+      tools::BuildRenderStressScene(world);
+      return true;
+    case kTest:
+      tools::BuildRenderTestScene(world);
+      return true;
+    default:
+      break;
+  }
+  if (!world.Get<SceneManager>()->LoadScene("Level1")) return false;
+  if (which == kLevelSea && PlayerData::instance)  // swimming off the beach, the sea ahead
+    PlayerData::instance->transform().SetPosition({2, 0, 21});
+  return true;
 }
+
+// Everything a scene needs: the engine's systems with an in-memory store, the game's types.
+struct BenchWorld {
+  std::unique_ptr<PrefsStore> store = PrefsStore::InMemory();
+  World world;
+
+  BenchWorld() {
+    Random::InitState(1);
+    RegisterEngineTypes();
+    RegisterGameTypes();
+    Assets::SetFolder(SHORELINE_ASSET_DIR);
+    AddEngineSystems(world, {.store = store.get()});
+  }
+};
 
 void BM_BuildDrawLists(benchmark::State& state) {
   Screen::SetSize(1280, 720);
-  World world;
-  BuildScene(world, int(state.range(0)));
-  world.Frame(kStep);
+  BenchWorld bench;
+  World& world = bench.world;
+  if (!BuildScene(world, int(state.range(0)))) return state.SkipWithError("no scene");
+  for (int i = 0; i < 120; ++i) world.Frame(kStep);
   Atlas atlas;
   DrawListBuilder builder(atlas);
   DrawList list;
@@ -48,6 +85,8 @@ void BM_BuildDrawLists(benchmark::State& state) {
   state.counters["effect_vertices"] = double(list.effects.size());
 }
 
+// Frames as the window run makes them: a world frame (which renders) and the buffer swap,
+// timed from swap to swap once the scene has settled (shaders compiled, the camera still).
 void BM_WindowFrame(benchmark::State& state) {
   std::string error;
   auto video = gl::Video::Open(error);
@@ -59,11 +98,11 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   glm::ivec2 pixels = window->DrawableSize();
   Screen::SetSize(pixels.x, pixels.y);
-  World world;
-  AddEngineSystems(world);
-  BuildScene(world, int(state.range(0)));
+  BenchWorld bench;
+  World& world = bench.world;
+  if (!BuildScene(world, int(state.range(0)))) return state.SkipWithError("no scene");
   world.Add<RenderSystem>();
-  for (int i = 0; i < 3; ++i) {  // warm up: first uploads, shader compiles
+  for (int i = 0; i < 120; ++i) {
     world.Frame(kStep);
     window->Swap();
   }
@@ -74,19 +113,18 @@ void BM_WindowFrame(benchmark::State& state) {
   glFinish();
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["width"] = pixels.x;
-  state.counters["height"] = pixels.y;
+  world.Remove<RenderSystem>();  // while the window's context is current
+}
+
+void Scenes(benchmark::internal::Benchmark* b) {
+  b->ArgName("scene");
+  for (int scene : {kStress, kTest, kLevelStart, kLevelSea}) b->Arg(scene);
 }
 
 }  // namespace
 
-// Argument 0: the stress scene; 1: the test scene.
-BENCHMARK(BM_BuildDrawLists)->ArgName("scene")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WindowFrame)
-    ->ArgName("scene")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Scene 0: the stress scene; 1: the test scene; 2: the island from the start; 3: from the sea.
+BENCHMARK(BM_BuildDrawLists)->Apply(Scenes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowFrame)->Apply(Scenes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

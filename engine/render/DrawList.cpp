@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -75,25 +76,80 @@ struct Frustum {
   }
 };
 
-// The light's box: `distance` around the point the camera looks at on the ground (or ahead of
-// it when it looks up), reaching far toward the sun for tall casters.
+// How high above the ground receivers stand (walls, trunks, the player): the map reaches far
+// enough sideways for their shadows too.
+constexpr float kReceiverHeight = 4;
+// The map's outer share where shadows fade out (see the shader's Sunlit), kept off the view.
+constexpr float kFadeMargin = 1.12f;
+
+// Where the edge of the view through the near point `from` toward `to` meets the ground,
+// no farther than `distance` from `focus` along the ground.
+vec3 GroundPoint(vec3 from, vec3 to, float ground, vec3 focus, float distance) {
+  vec3 d = to - from;
+  vec3 hit = to;
+  if (d.y < -1e-6f && from.y > ground) hit = from + d * std::min(1.f, (ground - from.y) / d.y);
+  hit.y = ground;
+  vec3 off = hit - focus;
+  float reach = glm::length(off);
+  return reach > distance ? focus + off * (distance / reach) : hit;
+}
+
+// The light's box: round the ground the camera sees within `distance` of the point it looks
+// at (or of a point ahead of it when it looks up), reaching far toward the sun for tall
+// casters.
 ShadowView ShadowFor(const CameraView& camera, vec3 direction, float ground, float distance) {
   vec3 focus = camera.position + camera.forward * distance * 0.5f;
   if (camera.forward.y < -0.05f)
     focus = camera.position + camera.forward * ((ground - camera.position.y) / camera.forward.y);
+  focus.y = ground;
   vec3 f = glm::normalize(direction);
   vec3 r = glm::normalize(glm::cross(std::abs(f.y) > 0.99f ? vec3(0, 0, 1) : vec3(0, 1, 0), f));
   vec3 u = glm::cross(f, r);
-  const float texel = 2 * distance / float(kShadowMapSize);
-  for (vec3 axis : {r, u}) {
-    float at = glm::dot(focus, axis);
-    focus += axis * (std::round(at / texel) * texel - at);
+
+  const glm::mat4 toWorld = glm::inverse(camera.viewProjection);
+  auto unproject = [&](float x, float y, float z) {
+    vec4 p = toWorld * vec4(x, y, z, 1);
+    return vec3(p) / p.w;
+  };
+  vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  for (vec2 corner : {vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, 1)}) {
+    vec3 p = GroundPoint(unproject(corner.x, corner.y, -1), unproject(corner.x, corner.y, 1),
+                         ground, focus, distance);
+    for (vec3 q : {p, p + vec3(0, kReceiverHeight, 0)}) {
+      vec2 at(glm::dot(q, r), glm::dot(q, u));
+      lo = glm::min(lo, at);
+      hi = glm::max(hi, at);
+    }
   }
+  // Whole metres of size, so the texels keep their size while the camera moves; whole texels
+  // of place, so they keep their place.
+  const vec2 half = glm::ceil((hi - lo) * 0.5f * kFadeMargin);
+  const vec2 texel = 2.f * half / float(kShadowMapSize);
+  const vec2 centre = glm::round((lo + hi) * 0.5f / texel) * texel;
   const float depth = distance * 3;
-  glm::mat4 rows(vec4(r / distance, -glm::dot(focus, r) / distance),
-                 vec4(u / distance, -glm::dot(focus, u) / distance),
+  glm::mat4 rows(vec4(r / half.x, -centre.x / half.x), vec4(u / half.y, -centre.y / half.y),
                  vec4(f / depth, -glm::dot(focus, f) / depth), vec4(0, 0, 0, 1));
   return {glm::transpose(rows), true};
+}
+
+// Whether a box lies in the sun's box of `shadow` (x, y and depth in -1..1 there).
+bool InShadowBox(const glm::mat4& shadow, const Bounds& b) {
+  vec3 c(shadow * vec4(b.center, 1));
+  for (int axis = 0; axis < 3; ++axis) {
+    vec3 row(shadow[0][axis], shadow[1][axis], shadow[2][axis]);
+    if (std::abs(c[axis]) - glm::dot(glm::abs(row), b.extents) > 1) return false;
+  }
+  return true;
+}
+
+// A renderer casts into the shadow map through its first opaque surface, unless it lies wholly
+// under the water line, where no shadow shows.
+bool CastsIntoMap(const MeshRenderer& r, const Bounds& b, float waterLevel) {
+  if (b.max().y < waterLevel - 0.15f) return false;
+  for (const Material& m : r.materials)
+    if (m.shading != Shading::GlowLine && m.shading != Shading::Water && !m.transparent())
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -106,6 +162,7 @@ AtlasRect DrawListBuilder::SpriteOr(std::string_view name) const {
 void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
   list.instances.clear();
   list.opaque.clear();
+  list.casters.clear();
   list.transparent.clear();
   list.outlines.clear();
   list.glows.clear();
@@ -127,8 +184,10 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
   list.shadow = ShadowView{};
   if (!Light::All().empty()) {
     const Light& sun = *Light::All().front();
-    list.light = {sun.transform().Forward(), Rgb(sun.color) * sun.intensity, Rgb(sun.ambientSky),
-                  Rgb(sun.ambientGround)};
+    list.light = {sun.transform().Forward(),  Rgb(sun.color) * sun.intensity,
+                  Rgb(sun.ambientSky),        Rgb(sun.ambientGround),
+                  sun.shadowHeight,           Rgb(sun.underwaterColor),
+                  std::max(sun.underwaterDepth, 0.f)};
     if (sun.shadowDistance > 0)
       list.shadow =
           ShadowFor(list.camera, list.light.direction, sun.shadowHeight, sun.shadowDistance);
@@ -146,23 +205,41 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
 void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
   Frustum frustum(list.camera.viewProjection);
   const vec3 eye = list.camera.position, forward = list.camera.forward;
-  // Counting sort by (mesh, shading): count, then give each key its range, then fill.
-  batchStart_.assign(MeshLibrary::count() * kBatchShadingCount + 1, 0);
   visible_.clear();
+  casters_.clear();
   for (const MeshRenderer* r : MeshRenderer::All()) {
     if (!OnLayer(*r, camera.cullingMask)) continue;
     MeshId mesh = r->meshId();
     Bounds bounds = r->bounds();
-    if (!frustum.Sees(bounds)) continue;
-    visible_.push_back({r, mesh, bounds});
-    for (size_t m = 0; m < r->materials.size(); ++m) {
-      const Material& material = r->materials[m];
+    float depth = glm::dot(bounds.center - eye, forward);
+    if (list.shadow.enabled && CastsIntoMap(*r, bounds, list.light.waterLevel) &&
+        InShadowBox(list.shadow.viewProjection, bounds))
+      casters_.push_back({r, mesh, bounds, depth});
+    if (frustum.Sees(bounds)) visible_.push_back({r, mesh, bounds, depth});
+  }
+  std::sort(visible_.begin(), visible_.end(),
+            [](const Visible& a, const Visible& b) { return a.depth < b.depth; });
+  BatchOpaque(list);
+  BatchCasters(list);
+}
+
+// Counting sort by (mesh, shading): count, then give each key its range, then fill in the
+// order of `visible_` (nearest first), so each batch starts with its nearest instance; then
+// the batches go nearest first.
+void DrawListBuilder::BatchOpaque(DrawList& list) {
+  batchStart_.assign(MeshLibrary::count() * kBatchShadingCount + 1, 0);
+  batchDepth_.assign(batchStart_.size(), 0);
+  for (uint32_t i = 0; i < visible_.size(); ++i) {
+    const Visible& v = visible_[i];
+    for (size_t m = 0; m < v.renderer->materials.size(); ++m) {
+      const Material& material = v.renderer->materials[m];
       if (material.shading == Shading::GlowLine) continue;
-      if (material.transparent())
-        sorted_.push_back({glm::dot(r->transform().Position() - eye, forward), kMesh,
-                           uint32_t(visible_.size() - 1), uint32_t(m)});
-      else
-        ++batchStart_[BatchKey(mesh, material.shading) + 1];
+      if (material.transparent()) {
+        sorted_.push_back({v.depth, kMesh, i, uint32_t(m)});
+      } else {
+        size_t key = BatchKey(v.mesh, material.shading);
+        if (batchStart_[key + 1]++ == 0) batchDepth_[key] = v.depth;
+      }
     }
   }
   for (size_t k = 1; k < batchStart_.size(); ++k) {
@@ -173,6 +250,9 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
                              kBatchShadings[(k - 1) % kBatchShadingCount], batchStart_[k - 1],
                              count});
   }
+  std::sort(list.opaque.begin(), list.opaque.end(), [&](const MeshBatch& a, const MeshBatch& b) {
+    return batchDepth_[BatchKey(a.mesh, a.shading)] < batchDepth_[BatchKey(b.mesh, b.shading)];
+  });
   list.instances.resize(batchStart_.back());
   for (const Visible& v : visible_) {
     const glm::mat4& model = v.renderer->transform().WorldMatrix();
@@ -187,6 +267,19 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
                                                                              V(material.color)};
       }
     }
+  }
+}
+
+// One batch a mesh, after everything else so far; the colour is not drawn.
+void DrawListBuilder::BatchCasters(DrawList& list) {
+  if (casters_.empty()) return;
+  std::sort(casters_.begin(), casters_.end(),
+            [](const Visible& a, const Visible& b) { return a.mesh < b.mesh; });
+  for (const Visible& c : casters_) {
+    if (list.casters.empty() || list.casters.back().mesh != c.mesh)
+      list.casters.push_back({c.mesh, Shading::Lit, uint32_t(list.instances.size()), 0});
+    ++list.casters.back().count;
+    list.instances.push_back({c.renderer->transform().WorldMatrix(), vec4(0)});
   }
 }
 

@@ -2,10 +2,11 @@
 // the scene, and the builder that makes them. Building reuses the lists' memory: once they have
 // grown to a scene's size, a frame allocates nothing.
 //
-// Meshes of the same library mesh and shading form one batch of instances; see-through meshes
-// and effects (sprites, particles, lines, trails, world texts, world canvases) are drawn
-// farthest first; round shadows lie on the ground before them. The HUD list holds the screen
-// canvases in their draw order, in pixels.
+// Meshes of the same library mesh and shading form one batch of instances, batches and the
+// instances in them nearest first; see-through meshes and effects (sprites, particles, lines,
+// trails, world texts, world canvases) are drawn farthest first; round shadows lie on the
+// ground before them. The shadow map's casters are the opaque meshes in the sun's box, seen by
+// the camera or not. The HUD list holds the screen canvases in their draw order, in pixels.
 #pragma once
 
 #include <cstdint>
@@ -68,14 +69,19 @@ struct Lighting {
   vec3 direction{0, -1, 0};  // the way the light travels
   vec3 color{1};
   vec3 ambientSky{0.5f}, ambientGround{0.5f};
+  float waterLevel = 0;           // see Light::shadowHeight
+  vec3 underwaterColor{0};
+  float underwaterDepth = 0;      // 0: no colour under water
 };
 
-// The sun's view for cast shadows: a square around the view's centre, in whole texels of the
-// shadow map so that edges hold still while the camera moves.
-inline constexpr int kShadowMapSize = 2048;
+// The sun's view for cast shadows: a rectangle fitted round the ground the camera sees (no
+// farther than the light's shadowDistance from the point it looks at), its size in whole
+// metres and its place in whole texels of the shadow map, so that edges hold still while the
+// camera moves.
+inline constexpr int kShadowMapSize = 1024;
 struct ShadowView {
-  glm::mat4 viewProjection{
-      1};  // world to the map: x, y and depth in -1..1, depth away from the sun
+  // World to the map: x, y and depth in -1..1, depth away from the sun.
+  glm::mat4 viewProjection{1};
   bool enabled = false;
 };
 
@@ -85,7 +91,8 @@ struct DrawList {
   ShadowView shadow;
   float time = 0;  // game time in seconds, which moves the water
   std::vector<MeshInstance> instances;
-  std::vector<MeshBatch> opaque;
+  std::vector<MeshBatch> opaque;       // nearest first, so hidden pixels are not shaded
+  std::vector<MeshBatch> casters;      // what casts into the shadow map, one batch a mesh
   std::vector<MeshBatch> transparent;  // farthest first
   std::vector<OutlineDraw> outlines;
   std::vector<GlowDraw> glows;
@@ -111,6 +118,7 @@ class DrawListBuilder {
     const MeshRenderer* renderer;
     MeshId mesh;
     Bounds bounds;  // in the world, as culled
+    float depth;    // of its centre, along the camera's forward axis
   };
   // A see-through thing to sort: a mesh instance or an effect.
   struct Sorted {
@@ -121,6 +129,8 @@ class DrawListBuilder {
   };
 
   void CollectMeshes(const Camera& camera, DrawList& list);
+  void BatchOpaque(DrawList& list);
+  void BatchCasters(DrawList& list);
   void CollectOutlines(DrawList& list);
   void CollectEffects(const Camera& camera, DrawList& list);
   void EmitShadows(DrawList& list);
@@ -135,7 +145,9 @@ class DrawListBuilder {
 
   const Atlas* atlas_;
   std::vector<Visible> visible_;
+  std::vector<Visible> casters_;
   std::vector<uint32_t> batchStart_;  // per (mesh, shading) key
+  std::vector<float> batchDepth_;     // per key: the depth of its nearest instance
   std::vector<Sorted> sorted_;
   std::vector<vec3> points_;
 };

@@ -10,6 +10,8 @@ void Light::Fields(FieldVisitor& v) {
   v.Field("shadowStrength", shadowStrength);
   v.Field("shadowHeight", shadowHeight);
   v.Field("shadowDistance", shadowDistance);
+  v.Field("underwaterColor", underwaterColor);
+  v.Field("underwaterDepth", underwaterDepth);
 }
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-
-#include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
 
@@ -25,7 +24,7 @@ void BindInstances(uint32_t first) {
                         Offset(base + offsetof(MeshInstance, color)));
 }
 
-MeshMode ModeOf(Shading shading) {
+MeshShading ShadingOf(Shading shading) {
   switch (shading) {
     case Shading::Unlit:
       return kUnlit;
@@ -43,18 +42,25 @@ MeshMode ModeOf(Shading shading) {
 
 Renderer::Renderer()
     : instances_(MakeBuffer()),
-      meshProgram_(MakeMeshProgram()),
+      frameUniforms_(MakeBuffer()),
       effectProgram_(MakeEffectProgram()),
       effectVao_(MakeVertexArray()),
       effectVertices_(MakeBuffer()),
       atlas_(MakeTexture()) {
-  GLuint p = meshProgram_.get();
-  auto at = [&](const char* name) { return glGetUniformLocation(p, name); };
-  mesh_ = {at("uViewProjection"), at("uOutlineWidth"), at("uViewport"),   at("uMode"),
-           at("uLightDirection"), at("uLightColor"),   at("uAmbientSky"), at("uAmbientGround"),
-           at("uCamera"),         at("uFogColor"),     at("uFog"),        at("uScreenBound"),
-           at("uGlowOffset"),     at("uTime"),         at("uShadows"),    at("uShadowMatrix"),
-           at("uShadowMap")};
+  for (int shading = 0; shading < kMeshShadingCount; ++shading) {
+    MeshProgram& m = meshPrograms_[size_t(shading)];
+    m.program = MakeMeshProgram(MeshShading(shading));
+    GLuint p = m.program.get();
+    m.outlineWidth = glGetUniformLocation(p, "uOutlineWidth");
+    m.screenBound = glGetUniformLocation(p, "uScreenBound");
+    m.glowOffset = glGetUniformLocation(p, "uGlowOffset");
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);  // its own unit: the atlas keeps 0
+  }
+  glUseProgram(0);
+  glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms_.get());
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameUniforms_.get());
   GLuint e = effectProgram_.get();
   effectViewProjection_ = glGetUniformLocation(e, "uViewProjection");
   effectCamera_ = glGetUniformLocation(e, "uCamera");
@@ -144,13 +150,18 @@ void Renderer::Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Renderer::DrawShadowMap(const DrawList& list) {
+// Draws the map again only when the sun's box or a caster (its mesh, place, turn or size)
+// changed since it was last drawn: a still scene keeps it for free.
+void Renderer::UpdateShadowMap(const DrawList& list) {
   if (!shadow_) {
-    shadow_.emplace(ShadowTarget{MakeFramebuffer(), MakeTexture(), MakeDepthProgram(), -1});
+    shadow_.emplace();
+    shadow_->framebuffer = MakeFramebuffer();
+    shadow_->depth = MakeTexture();
+    shadow_->program = MakeDepthProgram();
     shadow_->viewProjection = glGetUniformLocation(shadow_->program.get(), "uViewProjection");
     glBindTexture(GL_TEXTURE_2D, shadow_->depth.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -160,10 +171,34 @@ void Renderer::DrawShadowMap(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadow_->framebuffer.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_->depth.get(),
                            0);
-    glDrawBuffer(GL_NONE);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow_->framebuffer.get());
+  ShadowTarget& target = *shadow_;
+  auto model = [&](uint32_t i) { return list.instances[i].model; };
+  bool same = target.drawnView == list.shadow.viewProjection &&
+              target.drawnBatches.size() == list.casters.size();
+  for (size_t b = 0; same && b < list.casters.size(); ++b) {
+    const MeshBatch& now = list.casters[b];
+    const MeshBatch& then = target.drawnBatches[b];
+    same = now.mesh == then.mesh && now.count == then.count;
+    for (uint32_t i = 0; same && i < now.count; ++i)
+      same = target.drawnModels[then.first + i] == model(now.first + i);
+  }
+  if (same) return;
+  // Remember it as drawn, the batches counting into the remembered models.
+  target.drawnView = list.shadow.viewProjection;
+  target.drawnBatches.clear();
+  target.drawnModels.clear();
+  for (const MeshBatch& b : list.casters) {
+    target.drawnBatches.push_back({b.mesh, b.shading, uint32_t(target.drawnModels.size()), b.count});
+    for (uint32_t i = 0; i < b.count; ++i) target.drawnModels.push_back(model(b.first + i));
+  }
+  ++shadowDraws_;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.get());
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -172,29 +207,68 @@ void Renderer::DrawShadowMap(const DrawList& list) {
   glDisable(GL_CULL_FACE);  // flat planes cast too
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
-  glUseProgram(shadow_->program.get());
-  glUniformMatrix4fv(shadow_->viewProjection, 1, GL_FALSE,
+  glUseProgram(target.program.get());
+  glUniformMatrix4fv(target.viewProjection, 1, GL_FALSE,
                      glm::value_ptr(list.shadow.viewProjection));
-  for (const MeshBatch& b : list.opaque)
-    if (b.shading != Shading::Water) DrawInstances(b.mesh, b.first, b.count);
+  for (const MeshBatch& b : list.casters) DrawInstances(b.mesh, b.first, b.count);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
 }
 
+void Renderer::SetFrameUniforms(const DrawList& list) {
+  const CameraView& camera = list.camera;
+  const Lighting& light = list.light;
+  auto v4 = [](vec3 v, float w = 0) { return glm::vec4(v, w); };
+  // The map's -1..1 to the texture's 0..1.
+  const glm::mat4 toTexture = glm::translate(glm::mat4(1), vec3(0.5f)) *
+                              glm::scale(glm::mat4(1), vec3(0.5f));
+  const float fogSpan = camera.fogEnd - camera.fogStart;
+  FrameUniforms u{
+      camera.viewProjection,
+      toTexture * list.shadow.viewProjection,
+      v4(light.direction),
+      v4(light.color),
+      v4(light.ambientSky),
+      v4(light.ambientGround),
+      v4(camera.position),
+      glm::vec4(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1),
+      glm::vec4(camera.fogStart, fogSpan > 0 ? 1 / fogSpan : 0, list.time,
+                list.shadow.enabled ? 1 : 0),
+      v4(light.underwaterColor, light.underwaterDepth > 0 ? 1 / light.underwaterDepth : 0),
+      glm::vec4(float(width_), float(height_), light.waterLevel, 0)};
+  glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms_.get());
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof u, &u);
+}
+
+void Renderer::UseMeshProgram(MeshShading shading) {
+  glUseProgram(meshPrograms_[size_t(shading)].program.get());
+}
+
+// Batches in their order, each shading's program used as it comes.
+void Renderer::DrawBatches(const std::vector<MeshBatch>& batches) {
+  int current = -1;
+  for (const MeshBatch& b : batches) {
+    MeshShading shading = ShadingOf(b.shading);
+    if (shading != current) UseMeshProgram(shading);
+    current = shading;
+    DrawInstances(b.mesh, b.first, b.count);
+  }
+}
+
 void Renderer::Draw(const DrawList& list) {
   const CameraView& camera = list.camera;
   const Color& sky = camera.clearColor;
-  glClearColor(sky.r, sky.g, sky.b, 1);
-  glDepthMask(GL_TRUE);
-  glClear(camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
-                                  : GL_DEPTH_BUFFER_BIT);
 
   glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.instances.size() * sizeof(MeshInstance)),
                list.instances.data(), GL_STREAM_DRAW);
-  if (list.shadow.enabled) DrawShadowMap(list);
+  if (list.shadow.enabled) UpdateShadowMap(list);
 
+  glClearColor(sky.r, sky.g, sky.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                  : GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -202,56 +276,37 @@ void Renderer::Draw(const DrawList& list) {
   glFrontFace(GL_CW);  // the left-handed view turns outward faces clockwise on screen
   glDisable(GL_BLEND);
 
-  glUseProgram(meshProgram_.get());
-  glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
-  glUniform2f(mesh_.viewport, float(width_), float(height_));
-  glUniform1f(mesh_.outlineWidth, 0);
-  Uniform(mesh_.lightDirection, list.light.direction);
-  Uniform(mesh_.lightColor, list.light.color);
-  Uniform(mesh_.ambientSky, list.light.ambientSky);
-  Uniform(mesh_.ambientGround, list.light.ambientGround);
-  Uniform(mesh_.camera, camera.position);
-  Uniform(mesh_.fogColor, sky);
-  glUniform2f(mesh_.fog, camera.fogStart, camera.fogEnd);
-  glUniform1f(mesh_.time, list.time);
-  glUniform1i(mesh_.shadows, list.shadow.enabled);
-  glUniform1i(mesh_.shadowMap, 1);  // its own unit: the atlas keeps unit 0
+  SetFrameUniforms(list);
   if (list.shadow.enabled) {
-    glUniformMatrix4fv(mesh_.shadowMatrix, 1, GL_FALSE, glm::value_ptr(list.shadow.viewProjection));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_->depth.get());
     glActiveTexture(GL_TEXTURE0);
   }
+  DrawBatches(list.opaque);
 
-  for (const MeshBatch& b : list.opaque) {
-    glUniform1i(mesh_.mode, ModeOf(b.shading));
-    DrawInstances(b.mesh, b.first, b.count);
-  }
   // Outlines: the mesh's back faces pushed outward show as a rim around it.
-  glUniform1i(mesh_.mode, kOutline);
+  const MeshProgram& outline = meshPrograms_[kOutline];
+  UseMeshProgram(kOutline);
   glCullFace(GL_FRONT);
   for (const OutlineDraw& o : list.outlines) {
-    glUniform1f(mesh_.outlineWidth, o.width);
+    glUniform1f(outline.outlineWidth, o.width);
     DrawInstances(o.mesh, o.instance, 1);
   }
-  glUniform1f(mesh_.outlineWidth, 0);
   glCullFace(GL_BACK);
 
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glBlendFunc(GL_ONE, GL_ONE);
-  glUniform1i(mesh_.mode, kGlow);
+  const MeshProgram& glow = meshPrograms_[kGlow];
+  UseMeshProgram(kGlow);
   for (const GlowDraw& g : list.glows) {
-    glUniform4f(mesh_.screenBound, g.screenBound.x, g.screenBound.y, g.screenBound.z,
+    glUniform4f(glow.screenBound, g.screenBound.x, g.screenBound.y, g.screenBound.z,
                 g.screenBound.w);
-    glUniform2f(mesh_.glowOffset, g.offset.x, g.offset.y);
+    glUniform2f(glow.glowOffset, g.offset.x, g.offset.y);
     DrawInstances(g.mesh, g.instance, 1);
   }
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (const MeshBatch& b : list.transparent) {
-    glUniform1i(mesh_.mode, ModeOf(b.shading));
-    DrawInstances(b.mesh, b.first, b.count);
-  }
+  DrawBatches(list.transparent);
 
   glDisable(GL_CULL_FACE);
   glUseProgram(effectProgram_.get());

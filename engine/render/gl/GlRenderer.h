@@ -2,12 +2,14 @@
 // while that context is current.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlObjects.h"
+#include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
 
@@ -23,6 +25,9 @@ class Renderer {
   void DrawHud(const HudList& hud);
   // The frame drawn so far, top row first.
   Image ReadPixels() const;
+  // How many times the shadow map has been drawn: only when what casts into it, or the sun's
+  // box, changed since the last time.
+  uint64_t shadowMapDraws() const { return shadowDraws_; }
 
  private:
   struct GpuMesh {
@@ -30,34 +35,42 @@ class Renderer {
     Buffer vertices, indices;
     GLsizei count = 0;  // indices
   };
-  struct Uniforms {
-    GLint viewProjection, outlineWidth, viewport, mode, lightDirection, lightColor, ambientSky,
-        ambientGround, camera, fogColor, fog, screenBound, glowOffset, time, shadows, shadowMatrix,
-        shadowMap;
+  struct MeshProgram {
+    Program program;
+    GLint outlineWidth = -1, screenBound = -1, glowOffset = -1;
   };
-  // The depth of what the sun sees, made the first time a frame asks for cast shadows.
+  // The depth of what the sun sees, made the first time a frame asks for cast shadows, and
+  // what it was drawn from, so that an unchanged frame keeps it.
   struct ShadowTarget {
     Framebuffer framebuffer;
     Texture depth;
     Program program;
     GLint viewProjection = -1;
+    glm::mat4 drawnView{0};
+    std::vector<MeshBatch> drawnBatches;
+    std::vector<glm::mat4> drawnModels;
   };
   void SyncMeshes();
   void DrawInstances(MeshId mesh, uint32_t first, uint32_t count);
   void DrawEffects(const std::vector<EffectVertex>& vertices);
-  void DrawShadowMap(const DrawList& list);
+  void UseMeshProgram(MeshShading shading);
+  void DrawBatches(const std::vector<MeshBatch>& batches);
+  void UpdateShadowMap(const DrawList& list);
+  void SetFrameUniforms(const DrawList& list);
 
   int width_ = 1, height_ = 1;
   uint64_t meshVersion_ = 0;
   std::vector<GpuMesh> meshes_;
   Buffer instances_;
-  Program meshProgram_, effectProgram_;
-  Uniforms mesh_{};
+  Buffer frameUniforms_;
+  std::array<MeshProgram, kMeshShadingCount> meshPrograms_;
+  Program effectProgram_;
   GLint effectViewProjection_ = -1, effectCamera_ = -1, effectFogColor_ = -1, effectFog_ = -1;
   VertexArray effectVao_;
   Buffer effectVertices_;
   Texture atlas_;
   std::optional<ShadowTarget> shadow_;
+  uint64_t shadowDraws_ = 0;
 };
 
 }  // namespace engine::gl

@@ -94,7 +94,7 @@ TEST_F(DrawListTest, WaterBatchesApartFromOtherShadingsAndTheListCarriesGameTime
   EXPECT_FLOAT_EQ(list.time, 0.5f);
 }
 
-TEST_F(DrawListTest, TheShadowMapCoversTheGroundTheCameraLooksAtAndDepthRunsFromTheSun) {
+TEST_F(DrawListTest, TheShadowMapFitsTheGroundTheCameraSeesAndHoldsItsTexelsStill) {
   Light& sun = world.CreateObject("sun").AddComponent<Light>();
   sun.transform().SetRotation(Euler(vec3(50, -30, 0)));
   camera.transform().SetPosition(vec3(3, 12, -10));
@@ -102,26 +102,82 @@ TEST_F(DrawListTest, TheShadowMapCoversTheGroundTheCameraLooksAtAndDepthRunsFrom
   builder.Build(camera, list);
   EXPECT_FALSE(list.shadow.enabled);  // round shadows only, unless the light asks
 
-  sun.shadowDistance = 20;
+  sun.shadowDistance = 30;
   builder.Build(camera, list);
   ASSERT_TRUE(list.shadow.enabled);
-  auto inMap = [&](vec3 p) { return vec3(list.shadow.viewProjection * vec4(p, 1)); };
-  const vec3 looked =
-      vec3(3, 12, -10) + camera.transform().Forward() * (12 / std::sin(glm::radians(50.f)));
-  EXPECT_NEAR(looked.y, 0, 1e-3f);
-  EXPECT_LT(glm::length(vec2(inMap(looked))), 0.01f);  // the centre, to a texel
-  for (vec3 offset : {vec3(19, 0, 0), vec3(-19, 0, 0), vec3(0, 0, 19), vec3(0, 0, -19)}) {
-    vec3 p = inMap(looked + offset);
-    EXPECT_LT(std::max(std::abs(p.x), std::abs(p.y)), 1.f);
-    EXPECT_LT(std::abs(p.z), 1.f);
-  }
-  EXPECT_GT(std::max(std::abs(inMap(looked + vec3(40, 0, 0)).x),
-                     std::abs(inMap(looked + vec3(40, 0, 0)).y)),
-            1.f);
+  const glm::mat4 map = list.shadow.viewProjection;
+  auto inMap = [&](const glm::mat4& m, vec3 p) { return vec3(m * vec4(p, 1)); };
+  auto inside = [&](vec3 p) {
+    vec3 q = inMap(map, p);
+    return std::max(std::abs(q.x), std::abs(q.y)) < 0.9f && std::abs(q.z) < 1;  // unfaded
+  };
+  // Every ground point on screen, and the things standing there, are in the map.
+  for (float x : {0.f, 0.5f, 1.f})
+    for (float y : {0.f, 0.5f, 1.f}) {
+      Ray ray = camera.ViewportPointToRay(vec3(x, y, 0));
+      vec3 ground = ray.GetPoint(-ray.origin.y / ray.direction.y);
+      EXPECT_TRUE(inside(ground)) << x << ", " << y;
+      EXPECT_TRUE(inside(ground + vec3(0, 3, 0))) << x << ", " << y;
+    }
+  // Fitted to the view: far less than the square of the shadow distance round it.
+  vec2 across(glm::length(vec3(map[0][0], map[1][0], map[2][0])),
+              glm::length(vec3(map[0][1], map[1][1], map[2][1])));
+  EXPECT_LT(4 / (across.x * across.y), 0.5f * 60 * 60);
   // Nearer the sun is nearer in depth: a roof shades the floor below it.
+  const vec3 looked = camera.ViewportPointToRay(vec3(0.5f, 0.5f, 0)).GetPoint(
+      12 / std::sin(glm::radians(50.f)));
   vec3 towardSun = -sun.transform().Forward();
-  EXPECT_LT(inMap(looked + towardSun * 5.f).z, inMap(looked).z);
-  EXPECT_LT(glm::distance(vec2(inMap(looked + towardSun * 5.f)), vec2(inMap(looked))), 1e-3f);
+  EXPECT_LT(inMap(map, looked + towardSun * 5.f).z, inMap(map, looked).z);
+  EXPECT_LT(glm::distance(vec2(inMap(map, looked + towardSun * 5.f)), vec2(inMap(map, looked))),
+            1e-3f);
+
+  // The camera moves a little: the map keeps its size and moves by whole texels.
+  camera.transform().SetPosition(vec3(3.37f, 12, -9.71f));
+  builder.Build(camera, list);
+  const glm::mat4& moved = list.shadow.viewProjection;
+  for (int axis = 0; axis < 2; ++axis) {
+    EXPECT_FLOAT_EQ(moved[0][axis], map[0][axis]);
+    float texels = (moved[3][axis] - map[3][axis]) * kShadowMapSize / 2;
+    EXPECT_NEAR(texels, std::round(texels), 1e-2f) << axis;
+  }
+}
+
+TEST_F(DrawListTest, ShadowCastersAreTheOpaqueMeshesInTheSunsBoxSeenOrNot) {
+  Light& sun = world.CreateObject("sun").AddComponent<Light>();
+  sun.transform().SetRotation(Euler(vec3(50, -30, 0)));
+  sun.shadowDistance = 30;
+  camera.transform().SetPosition(vec3(0, 12, -10));
+  camera.transform().SetRotation(Euler(vec3(50, 0, 0)));
+  Mesh("Cube", vec3(0, 0.5f, 0));  // in view
+  // Off screen, up toward the sun from the ground in view: its shadow falls in view.
+  const vec3 aloft = vec3(0, 0, 0.07f) - sun.transform().Forward() * 12.f;
+  vec3 seen = camera.WorldToViewportPoint(aloft);
+  ASSERT_TRUE(seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1);
+  Mesh("Sphere", aloft);
+  Mesh("Sphere", vec3(-30, 1, 0));                  // off screen and its shadow too
+  Mesh("Cube", vec3(0, 0.5f, 0), {1, 1, 1, 0.5f});  // see-through
+  Mesh("Grid", vec3(0, 0, 0)).material().shading = Shading::Water;
+  Mesh("Cube", vec3(1, -2, 0));     // under the water line
+  Mesh("Cube", vec3(0, 0, 300));    // far away
+  builder.Build(camera, list);
+  std::vector<MeshId> casters, expected{*MeshLibrary::Find("Cube"), *MeshLibrary::Find("Sphere")};
+  for (const MeshBatch& b : list.casters)
+    for (uint32_t i = 0; i < b.count; ++i) casters.push_back(b.mesh);
+  std::sort(casters.begin(), casters.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(casters, expected);
+}
+
+TEST_F(DrawListTest, OpaqueBatchesAndTheirInstancesComeNearestFirst) {
+  for (float z : {20.f, 6.f, 12.f}) Mesh("Cube", vec3(0, 0, z));
+  Mesh("Sphere", vec3(0, 0, 9));
+  builder.Build(camera, list);
+  ASSERT_EQ(list.opaque.size(), 2u);
+  EXPECT_EQ(list.opaque[0].mesh, *MeshLibrary::Find("Cube"));
+  std::vector<float> depths;
+  for (uint32_t i = list.opaque[0].first; i < list.opaque[0].first + 3; ++i)
+    depths.push_back(list.instances[i].model[3].z);
+  EXPECT_EQ(depths, (std::vector<float>{6, 12, 20}));
 }
 
 TEST_F(DrawListTest, SeeThroughThingsComeFarthestFirst) {
