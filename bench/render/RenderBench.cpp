@@ -102,7 +102,7 @@ void BM_WindowFrame(benchmark::State& state) {
   World& world = bench.world;
   if (!BuildScene(world, int(state.range(0)))) return state.SkipWithError("no scene");
   world.Add<RenderSystem>();
-  for (int i = 0; i < 120; ++i) {
+  for (int i = 0; i < 60; ++i) {
     world.Frame(kStep);
     window->Swap();
   }

@@ -12,6 +12,10 @@ SURFACE_TILE = 44        # a "Grid" plane (10 m) scaled 4.4
 SURFACE_TILES = 5        # a side: 5 x 5 tiles cover the sea and the view past it
 WATER_COLOR = (0.1, 0.64, 0.78, 0.74)
 SEA_FLOOR = (0.06, 0.26, 0.42, 1)
+# Under the water line things turn to this colour with depth, wholly from the first shelf down
+# (and at the ponds' beds), so the sea seen from above is one smooth gradient from the shore.
+UNDERWATER_COLOR = (0.1, 0.36, 0.5, 1)
+UNDERWATER_DEPTH = 1.2
 BOUNDARY_HEIGHT = (-4, 3)
 
 # The sand under the water, stepping down from the beach: name, centre, size, colour.

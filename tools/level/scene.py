@@ -1,6 +1,7 @@
 """The Level1 scene: its managers, the sun, the player, the camera and the screens, the places
 that code finds by path, and one copy of each area's template."""
 from scenegen import component, instance, node, override
+from level.island import UNDERWATER_COLOR, UNDERWATER_DEPTH
 from level.layout import CUSTOMER_SPAWN, PLAYER_START
 
 
@@ -19,7 +20,8 @@ def sun():
     return node("Sun", component("Light", color=[1, 0.95, 0.84, 1], intensity=0.62,
                                  ambientSky=[0.56, 0.62, 0.7, 1],
                                  ambientGround=[0.42, 0.38, 0.34, 1], shadowStrength=0.32,
-                                 shadowDistance=30),
+                                 shadowDistance=30, underwaterColor=UNDERWATER_COLOR,
+                                 underwaterDepth=UNDERWATER_DEPTH),
                 position=(0, 20, 0), rotation=(52, -32, 0))
 
 

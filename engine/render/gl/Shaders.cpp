@@ -185,7 +185,7 @@ void main() {
   float under = uViewport.z - vWorld.y;
   vec3 c = vAmbient + vDirect * Sunlit(step(0.15, under));
   float deep = clamp(under * uUnderwater.a, 0.0, 1.0);
-  c = mix(c, uUnderwater.rgb, deep);
+  c = mix(c, uUnderwater.rgb, deep * deep * (3.0 - 2.0 * deep));
   outColor = vec4(Fogged(c), vAlpha);
 #else
   outColor = vec4(Fogged(vColor.rgb), vColor.a);
