@@ -21,6 +21,8 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/gl/RenderSystem.h"
+#include "engine/render/gl/Window.h"
 #include "engine/ui/Graphic.h"
 #include "tests/render/VirtualDisplay.h"
 #include "tools/scenes/RenderScenes.h"
@@ -118,6 +120,32 @@ TEST(WindowTest, TheScreenshotShowsTheLitSceneWhereTheCameraPutsIt) {
       white += p.r > 0.9f && p.g > 0.9f && p.b > 0.9f;
     }
   EXPECT_GT(white, 500);
+}
+
+TEST(WindowTest, TheShadowMapIsDrawnAgainOnlyWhenACasterMoves) {
+  std::string error;
+  auto video = gl::Video::Open(error);
+  ASSERT_TRUE(video) << error;
+  auto window = gl::Window::Open(*video, {"shadows", 320, 240, false, false}, error);
+  ASSERT_TRUE(window) << error;
+  World world;
+  AddEngineSystems(world);
+  tools::BuildRenderTestScene(world);
+  Find(world, "Runner")->SetActive(false);  // the one caster that moves by itself
+  RenderSystem& render = world.Add<RenderSystem>();
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) world.Frame(1 / 60.f);
+    return render.shadowMapDraws();
+  };
+  const uint64_t first = frames(1);
+  EXPECT_EQ(first, 1u);
+  EXPECT_EQ(frames(5), first);  // nothing that casts moved
+  Find(world, "RedBox")->transform().SetPosition(vec3(-3, 0.8f, 0));
+  EXPECT_EQ(frames(1), first + 1);
+  EXPECT_EQ(frames(3), first + 1);
+  Find(world, "GreenBox")->SetActive(false);  // a caster gone changes the map too
+  EXPECT_EQ(frames(1), first + 2);
+  world.Remove<RenderSystem>();
 }
 
 // Writes down the frames in which the pointer went down and the C key was pressed; on frame 3

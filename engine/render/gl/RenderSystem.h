@@ -27,6 +27,7 @@ class RenderSystem final : public WorldSystem {
   void Render() override;
   // The last frame rendered, top row first.
   Image ReadPixels() const { return renderer_.ReadPixels(); }
+  uint64_t shadowMapDraws() const { return renderer_.shadowMapDraws(); }
 
  private:
   std::string fontPath_;
