@@ -142,10 +142,11 @@ bool InShadowBox(const glm::mat4& shadow, const Bounds& b) {
   return true;
 }
 
-// A renderer casts into the shadow map through its first opaque surface, unless it lies wholly
-// under the water line, where no shadow shows.
-bool CastsIntoMap(const MeshRenderer& r, const Bounds& b, float waterLevel) {
-  if (b.max().y < waterLevel - 0.15f) return false;
+// A renderer casts into the shadow map through its first opaque surface when it stands above
+// the ground: what lies wholly on or under it (floors, seabed, the fish) can shade only what
+// is under the water line, which takes no cast shadow, and left out it costs nothing to draw.
+bool CastsIntoMap(const MeshRenderer& r, const Bounds& b, float ground) {
+  if (b.max().y < ground + 0.05f) return false;
   for (const Material& m : r.materials)
     if (m.shading != Shading::GlowLine && m.shading != Shading::Water && !m.transparent())
       return true;
