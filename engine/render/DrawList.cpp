@@ -121,25 +121,22 @@ ShadowView ShadowFor(const CameraView& camera, vec3 direction, float ground, flo
       hi = glm::max(hi, at);
     }
   }
-  // Whole metres of size, so the texels keep their size while the camera moves; whole texels
-  // of place, so they keep their place.
-  const vec2 half = glm::ceil((hi - lo) * 0.5f * kFadeMargin);
-  const vec2 texel = 2.f * half / float(kShadowMapSize);
-  const vec2 centre = glm::round((lo + hi) * 0.5f / texel) * texel;
+  // Whole metres of size, so the texels keep their size while the camera moves; a place in
+  // whole steps, one step of margin round the view, so they keep their place.
+  vec2 half = glm::ceil((hi - lo) * 0.5f * kFadeMargin);
+  half *= float(kShadowMapSteps) / float(kShadowMapSteps - 2);
+  const vec2 step = 2.f * half / float(kShadowMapSteps);
+  const vec2 centre = glm::round((lo + hi) * 0.5f / step) * step;
   const float depth = distance * 3;
   glm::mat4 rows(vec4(r / half.x, -centre.x / half.x), vec4(u / half.y, -centre.y / half.y),
                  vec4(f / depth, -glm::dot(focus, f) / depth), vec4(0, 0, 0, 1));
   return {glm::transpose(rows), true};
 }
 
-// Whether a box lies in the sun's box of `shadow` (x, y and depth in -1..1 there).
-bool InShadowBox(const glm::mat4& shadow, const Bounds& b) {
-  vec3 c(shadow * vec4(b.center, 1));
-  for (int axis = 0; axis < 3; ++axis) {
-    vec3 row(shadow[0][axis], shadow[1][axis], shadow[2][axis]);
-    if (std::abs(c[axis]) - glm::dot(glm::abs(row), b.extents) > 1) return false;
-  }
-  return true;
+// Whether a box lies in the sun's box (x, y and depth in -1..1 there).
+bool InShadowBox(const ShadowView& shadow, const Bounds& b) {
+  Bounds m = shadow.InMap(b);
+  return glm::all(glm::lessThanEqual(glm::abs(m.center) - m.extents, vec3(1)));
 }
 
 // A renderer casts into the shadow map through its first opaque surface when it stands above
@@ -214,7 +211,7 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
     Bounds bounds = r->bounds();
     float depth = glm::dot(bounds.center - eye, forward);
     if (list.shadow.enabled && CastsIntoMap(*r, bounds, list.light.waterLevel) &&
-        InShadowBox(list.shadow.viewProjection, bounds))
+        InShadowBox(list.shadow, bounds))
       casters_.push_back({r, mesh, bounds, depth});
     if (frustum.Sees(bounds)) visible_.push_back({r, mesh, bounds, depth});
   }

@@ -15,6 +15,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -76,13 +77,17 @@ struct Lighting {
 
 // The sun's view for cast shadows: a rectangle fitted round the ground the camera sees (no
 // farther than the light's shadowDistance from the point it looks at), its size in whole
-// metres and its place in whole texels of the shadow map, so that edges hold still while the
-// camera moves.
+// metres and its place in steps of a sixteenth of it, so that the texels hold still while the
+// camera moves and the map need not be drawn again for every step the camera takes.
 inline constexpr int kShadowMapSize = 1024;
+inline constexpr int kShadowMapSteps = 16;  // a side of the map: the steps its place takes
 struct ShadowView {
   // World to the map: x, y and depth in -1..1, depth away from the sun.
   glm::mat4 viewProjection{1};
   bool enabled = false;
+
+  // The box round `b` in the map's units.
+  Bounds InMap(const Bounds& b) const { return b.Transformed(viewProjection); }
 };
 
 struct DrawList {

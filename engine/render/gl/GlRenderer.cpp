@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -105,6 +106,12 @@ void Renderer::SyncMeshes() {
       gpu.indices = MakeBuffer();
     }
     gpu.count = GLsizei(data.indices.size());
+    vec3 lo(0), hi(0);
+    for (size_t v = 0; v < data.vertices.size(); ++v) {
+      lo = v ? glm::min(lo, data.vertices[v].position) : data.vertices[v].position;
+      hi = v ? glm::max(hi, data.vertices[v].position) : data.vertices[v].position;
+    }
+    gpu.local = Bounds::FromMinMax(lo, hi);
     glBindVertexArray(gpu.vao.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
@@ -150,8 +157,54 @@ void Renderer::Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-// Draws the map again only when the sun's box or a caster (its mesh, place, turn or size)
-// changed since it was last drawn: a still scene keeps it for free.
+glm::ivec4 Renderer::ChangedShadowTexels(const DrawList& list) const {
+  const glm::ivec4 whole(0, 0, kShadowMapSize, kShadowMapSize), none(0);
+  const ShadowTarget& target = *shadow_;
+  if (target.drawnView != list.shadow.viewProjection ||
+      target.drawnBatches.size() != list.casters.size())
+    return whole;
+  vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  auto add = [&](MeshId mesh, const glm::mat4& model) {
+    Bounds b = list.shadow.InMap(meshes_[mesh].local.Transformed(model));
+    lo = glm::min(lo, vec2(b.min()));
+    hi = glm::max(hi, vec2(b.max()));
+  };
+  for (size_t b = 0; b < list.casters.size(); ++b) {
+    const MeshBatch& now = list.casters[b];
+    const MeshBatch& then = target.drawnBatches[b];
+    if (now.mesh != then.mesh || now.count != then.count) return whole;
+    for (uint32_t i = 0; i < now.count; ++i) {
+      const glm::mat4& was = target.drawnModels[then.first + i];
+      const glm::mat4& is = list.instances[now.first + i].model;
+      if (was == is) continue;
+      add(now.mesh, was);  // where its shadow was, and where it is now
+      add(now.mesh, is);
+    }
+  }
+  if (lo.x > hi.x) return none;
+  // To texels, a texel of margin for the filtered lookups at its edge.
+  auto texel = [](float at) { return (at * 0.5f + 0.5f) * float(kShadowMapSize); };
+  glm::ivec4 r(int(std::floor(texel(lo.x))) - 1, int(std::floor(texel(lo.y))) - 1,
+               int(std::ceil(texel(hi.x))) + 1, int(std::ceil(texel(hi.y))) + 1);
+  r = glm::clamp(r, glm::ivec4(0), glm::ivec4(kShadowMapSize));
+  return r.x < r.z && r.y < r.w ? r : none;
+}
+
+void Renderer::RememberShadowCasters(const DrawList& list) {
+  ShadowTarget& target = *shadow_;
+  target.drawnView = list.shadow.viewProjection;
+  target.drawnBatches.clear();
+  target.drawnModels.clear();
+  for (const MeshBatch& b : list.casters) {
+    target.drawnBatches.push_back({b.mesh, b.shading, uint32_t(target.drawnModels.size()), b.count});
+    for (uint32_t i = 0; i < b.count; ++i)
+      target.drawnModels.push_back(list.instances[b.first + i].model);
+  }
+}
+
+// Draws again only the part of the map round the casters that moved (all of it when the box
+// or the set of casters changed): a still scene keeps it for free, and a walking player costs
+// the few texels round its shadow.
 void Renderer::UpdateShadowMap(const DrawList& list) {
   if (!shadow_) {
     shadow_.emplace();
@@ -175,31 +228,22 @@ void Renderer::UpdateShadowMap(const DrawList& list) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadow_->drawnView = glm::mat4(0);  // never drawn: the first frame draws it whole
   }
-  ShadowTarget& target = *shadow_;
-  auto model = [&](uint32_t i) { return list.instances[i].model; };
-  bool same = target.drawnView == list.shadow.viewProjection &&
-              target.drawnBatches.size() == list.casters.size();
-  for (size_t b = 0; same && b < list.casters.size(); ++b) {
-    const MeshBatch& now = list.casters[b];
-    const MeshBatch& then = target.drawnBatches[b];
-    same = now.mesh == then.mesh && now.count == then.count;
-    for (uint32_t i = 0; same && i < now.count; ++i)
-      same = target.drawnModels[then.first + i] == model(now.first + i);
-  }
-  if (same) return;
-  // Remember it as drawn, the batches counting into the remembered models.
-  target.drawnView = list.shadow.viewProjection;
-  target.drawnBatches.clear();
-  target.drawnModels.clear();
-  for (const MeshBatch& b : list.casters) {
-    target.drawnBatches.push_back({b.mesh, b.shading, uint32_t(target.drawnModels.size()), b.count});
-    for (uint32_t i = 0; i < b.count; ++i) target.drawnModels.push_back(model(b.first + i));
-  }
+  const glm::ivec4 part = ChangedShadowTexels(list);
+  if (part.x >= part.z) return;
   ++shadowDraws_;
+  const bool whole = part == glm::ivec4(0, 0, kShadowMapSize, kShadowMapSize);
+  wholeShadowDraws_ += whole;
+  RememberShadowCasters(list);
 
+  ShadowTarget& target = *shadow_;
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.get());
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  if (!whole) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.x, part.y, part.z - part.x, part.w - part.y);
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -212,6 +256,7 @@ void Renderer::UpdateShadowMap(const DrawList& list) {
                      glm::value_ptr(list.shadow.viewProjection));
   for (const MeshBatch& b : list.casters) DrawInstances(b.mesh, b.first, b.count);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
 }

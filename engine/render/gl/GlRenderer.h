@@ -25,22 +25,26 @@ class Renderer {
   void DrawHud(const HudList& hud);
   // The frame drawn so far, top row first.
   Image ReadPixels() const;
-  // How many times the shadow map has been drawn: only when what casts into it, or the sun's
-  // box, changed since the last time.
+  // How many times the shadow map has been drawn, wholly or in part: only when what casts
+  // into it, or the sun's box, changed since the last time.
   uint64_t shadowMapDraws() const { return shadowDraws_; }
+  // Of those, the times it was drawn whole (a new box, a caster come or gone); the others
+  // drew only the part round the casters that moved.
+  uint64_t wholeShadowMapDraws() const { return wholeShadowDraws_; }
 
  private:
   struct GpuMesh {
     VertexArray vao;
     Buffer vertices, indices;
     GLsizei count = 0;  // indices
+    Bounds local;       // round its vertices
   };
   struct MeshProgram {
     Program program;
     GLint outlineWidth = -1, screenBound = -1, glowOffset = -1;
   };
   // The depth of what the sun sees, made the first time a frame asks for cast shadows, and
-  // what it was drawn from, so that an unchanged frame keeps it.
+  // what it was drawn from, so that a frame draws again only what changed.
   struct ShadowTarget {
     Framebuffer framebuffer;
     Texture depth;
@@ -56,6 +60,10 @@ class Renderer {
   void UseMeshProgram(MeshShading shading);
   void DrawBatches(const std::vector<MeshBatch>& batches);
   void UpdateShadowMap(const DrawList& list);
+  // The part of the map (texels: x0, y0, x1, y1) that the casters' changes touch; all of it
+  // when the box or the casters themselves changed; none (empty) when nothing did.
+  glm::ivec4 ChangedShadowTexels(const DrawList& list) const;
+  void RememberShadowCasters(const DrawList& list);
   void SetFrameUniforms(const DrawList& list);
 
   int width_ = 1, height_ = 1;
@@ -70,7 +78,7 @@ class Renderer {
   Buffer effectVertices_;
   Texture atlas_;
   std::optional<ShadowTarget> shadow_;
-  uint64_t shadowDraws_ = 0;
+  uint64_t shadowDraws_ = 0, wholeShadowDraws_ = 0;
 };
 
 }  // namespace engine::gl
