@@ -143,10 +143,10 @@ void Renderer::BeginFrame(int width, int height) {
   SyncMeshes();
 }
 
-void Renderer::DrawInstances(MeshId mesh, uint32_t first, uint32_t count) {
+void Renderer::DrawInstances(MeshId mesh, uint32_t first, uint32_t count, GLuint buffer) {
   const GpuMesh& gpu = meshes_[mesh];
   glBindVertexArray(gpu.vao.get());
-  glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer ? buffer : instances_.get());
   BindInstances(first);
   glDrawElementsInstanced(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr, GLsizei(count));
 }
@@ -157,37 +157,89 @@ void Renderer::Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-glm::ivec4 Renderer::ChangedShadowTexels(const DrawList& list) const {
-  const glm::ivec4 whole(0, 0, kShadowMapSize, kShadowMapSize), none(0);
-  const ShadowTarget& target = *shadow_;
+namespace {
+
+// The texels (x0, y0, x1, y1) under a box in the shadow map's units, a texel of margin for the
+// filtered lookups at its edge.
+glm::ivec4 TexelsUnder(const Bounds& inMap) {
+  auto texel = [](float at) { return (at * 0.5f + 0.5f) * float(kShadowMapSize); };
+  glm::ivec4 r(int(std::floor(texel(inMap.min().x))) - 1, int(std::floor(texel(inMap.min().y))) - 1,
+               int(std::ceil(texel(inMap.max().x))) + 1, int(std::ceil(texel(inMap.max().y))) + 1);
+  return glm::clamp(r, glm::ivec4(0), glm::ivec4(kShadowMapSize));
+}
+
+bool Overlap(glm::ivec4 a, glm::ivec4 b) {
+  return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+glm::ivec4 Union(glm::ivec4 a, glm::ivec4 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
+
+// Adds `r` to `parts`, merged with every part it overlaps, so the parts never overlap.
+void AddPart(std::vector<glm::ivec4>& parts, glm::ivec4 r) {
+  if (r.x >= r.z || r.y >= r.w) return;
+  for (size_t i = 0; i < parts.size();) {
+    if (Overlap(parts[i], r)) {
+      r = Union(r, parts[i]);
+      parts[i] = parts.back();
+      parts.pop_back();
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  parts.push_back(r);
+}
+
+}  // namespace
+
+bool Renderer::FindChangedShadowParts(const DrawList& list) {
+  ShadowTarget& target = *shadow_;
+  target.parts.clear();
   if (target.drawnView != list.shadow.viewProjection ||
       target.drawnBatches.size() != list.casters.size())
-    return whole;
-  vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
-  auto add = [&](MeshId mesh, const glm::mat4& model) {
-    Bounds b = list.shadow.InMap(meshes_[mesh].local.Transformed(model));
-    lo = glm::min(lo, vec2(b.min()));
-    hi = glm::max(hi, vec2(b.max()));
-  };
+    return true;
   for (size_t b = 0; b < list.casters.size(); ++b) {
     const MeshBatch& now = list.casters[b];
     const MeshBatch& then = target.drawnBatches[b];
-    if (now.mesh != then.mesh || now.count != then.count) return whole;
+    if (now.mesh != then.mesh || now.count != then.count) return true;
     for (uint32_t i = 0; i < now.count; ++i) {
       const glm::mat4& was = target.drawnModels[then.first + i];
       const glm::mat4& is = list.instances[now.first + i].model;
       if (was == is) continue;
-      add(now.mesh, was);  // where its shadow was, and where it is now
-      add(now.mesh, is);
+      const Bounds& local = meshes_[now.mesh].local;
+      // Where its shadow was, and where it is now.
+      AddPart(target.parts, Union(TexelsUnder(list.shadow.InMap(local.Transformed(was))),
+                                  TexelsUnder(list.shadow.InMap(local.Transformed(is)))));
     }
   }
-  if (lo.x > hi.x) return none;
-  // To texels, a texel of margin for the filtered lookups at its edge.
-  auto texel = [](float at) { return (at * 0.5f + 0.5f) * float(kShadowMapSize); };
-  glm::ivec4 r(int(std::floor(texel(lo.x))) - 1, int(std::floor(texel(lo.y))) - 1,
-               int(std::ceil(texel(hi.x))) + 1, int(std::ceil(texel(hi.y))) + 1);
-  r = glm::clamp(r, glm::ivec4(0), glm::ivec4(kShadowMapSize));
-  return r.x < r.z && r.y < r.w ? r : none;
+  return false;
+}
+
+void Renderer::GatherShadowParts(const DrawList& list) {
+  ShadowTarget& target = *shadow_;
+  target.part.clear();
+  target.partBatches.clear();
+  target.partEnds.clear();
+  for (glm::ivec4 part : target.parts) {
+    for (const MeshBatch& b : list.casters)
+      for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+        const MeshInstance& instance = list.instances[i];
+        if (!Overlap(part, TexelsUnder(list.shadow.InMap(
+                               meshes_[b.mesh].local.Transformed(instance.model)))))
+          continue;
+        if (target.partBatches.size() == (target.partEnds.empty() ? 0 : target.partEnds.back()) ||
+            target.partBatches.back().mesh != b.mesh)
+          target.partBatches.push_back({b.mesh, b.shading, uint32_t(target.part.size()), 0});
+        ++target.partBatches.back().count;
+        target.part.push_back(instance);
+      }
+    target.partEnds.push_back(uint32_t(target.partBatches.size()));
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, target.partInstances.get());
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(target.part.size() * sizeof(MeshInstance)),
+               target.part.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::RememberShadowCasters(const DrawList& list) {
@@ -202,15 +254,16 @@ void Renderer::RememberShadowCasters(const DrawList& list) {
   }
 }
 
-// Draws again only the part of the map round the casters that moved (all of it when the box
-// or the set of casters changed): a still scene keeps it for free, and a walking player costs
-// the few texels round its shadow.
+// Draws again only the parts of the map round the casters that moved (all of it when the box
+// or the set of casters changed): a still scene keeps it for free, and a walking player or a
+// swimming fish costs the few texels round its shadow and the casters that reach into them.
 void Renderer::UpdateShadowMap(const DrawList& list) {
   if (!shadow_) {
     shadow_.emplace();
     shadow_->framebuffer = MakeFramebuffer();
     shadow_->depth = MakeTexture();
     shadow_->program = MakeDepthProgram();
+    shadow_->partInstances = MakeBuffer();
     shadow_->viewProjection = glGetUniformLocation(shadow_->program.get(), "uViewProjection");
     glBindTexture(GL_TEXTURE_2D, shadow_->depth.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
@@ -230,33 +283,42 @@ void Renderer::UpdateShadowMap(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     shadow_->drawnView = glm::mat4(0);  // never drawn: the first frame draws it whole
   }
-  const glm::ivec4 part = ChangedShadowTexels(list);
-  if (part.x >= part.z) return;
+  ShadowTarget& target = *shadow_;
+  const bool whole = FindChangedShadowParts(list);
+  if (!whole && target.parts.empty()) return;
   ++shadowDraws_;
-  const bool whole = part == glm::ivec4(0, 0, kShadowMapSize, kShadowMapSize);
   wholeShadowDraws_ += whole;
   RememberShadowCasters(list);
+  if (!whole) GatherShadowParts(list);
 
-  ShadowTarget& target = *shadow_;
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.get());
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  if (!whole) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(part.x, part.y, part.z - part.x, part.w - part.y);
-  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);  // flat planes cast too
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
   glUseProgram(target.program.get());
   glUniformMatrix4fv(target.viewProjection, 1, GL_FALSE,
                      glm::value_ptr(list.shadow.viewProjection));
-  for (const MeshBatch& b : list.casters) DrawInstances(b.mesh, b.first, b.count);
+  if (whole) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const MeshBatch& b : list.casters) DrawInstances(b.mesh, b.first, b.count);
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t p = 0; p < target.parts.size(); ++p) {
+      const glm::ivec4& part = target.parts[p];
+      glScissor(part.x, part.y, part.z - part.x, part.w - part.y);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      for (uint32_t b = p ? target.partEnds[p - 1] : 0; b < target.partEnds[p]; ++b) {
+        const MeshBatch& batch = target.partBatches[b];
+        DrawInstances(batch.mesh, batch.first, batch.count, target.partInstances.get());
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
 }

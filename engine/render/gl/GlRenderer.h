@@ -53,17 +53,27 @@ class Renderer {
     glm::mat4 drawnView{0};
     std::vector<MeshBatch> drawnBatches;
     std::vector<glm::mat4> drawnModels;
+    // The parts drawn again (texels x0, y0, x1, y1, none overlapping), and the casters that
+    // reach into each, in a buffer of their own: part p's batches end at partEnds[p].
+    std::vector<glm::ivec4> parts;
+    Buffer partInstances;
+    std::vector<MeshInstance> part;
+    std::vector<MeshBatch> partBatches;
+    std::vector<uint32_t> partEnds;
   };
   void SyncMeshes();
-  void DrawInstances(MeshId mesh, uint32_t first, uint32_t count);
+  // Instances of `buffer` (the frame's instances unless another is named).
+  void DrawInstances(MeshId mesh, uint32_t first, uint32_t count, GLuint buffer = 0);
   void DrawEffects(const std::vector<EffectVertex>& vertices);
   void UseMeshProgram(MeshShading shading);
   void DrawBatches(const std::vector<MeshBatch>& batches);
   void UpdateShadowMap(const DrawList& list);
-  // The part of the map (texels: x0, y0, x1, y1) that the casters' changes touch; all of it
-  // when the box or the casters themselves changed; none (empty) when nothing did.
-  glm::ivec4 ChangedShadowTexels(const DrawList& list) const;
+  // True when the whole map must be drawn again (a new box, casters come or gone); otherwise
+  // fills the target's parts with the texels that moved casters touch (none: keep it).
+  bool FindChangedShadowParts(const DrawList& list);
   void RememberShadowCasters(const DrawList& list);
+  // The casters whose shadows reach into each of the target's parts.
+  void GatherShadowParts(const DrawList& list);
   void SetFrameUniforms(const DrawList& list);
 
   int width_ = 1, height_ = 1;
