@@ -152,9 +152,11 @@ bool CastsIntoMap(const MeshRenderer& r, const Bounds& b, float ground) {
 
 }  // namespace
 
+// The plain square (and a sprite the atlas lacks) is an empty rect: a plain colour, which the
+// shader draws without reading the atlas.
 AtlasRect DrawListBuilder::SpriteOr(std::string_view name) const {
-  if (auto rect = atlas_->Sprite(name)) return *rect;
-  return atlas_->Sprite("Square").value_or(AtlasRect{});
+  if (name == "Square") return {};
+  return atlas_->Sprite(name).value_or(AtlasRect{});
 }
 
 void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
@@ -205,10 +207,13 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
   const vec3 eye = list.camera.position, forward = list.camera.forward;
   visible_.clear();
   casters_.clear();
+  static const MeshId grid = *MeshLibrary::Find("Grid");
   for (const MeshRenderer* r : MeshRenderer::All()) {
     if (!OnLayer(*r, camera.cullingMask)) continue;
     MeshId mesh = r->meshId();
     Bounds bounds = r->bounds();
+    if (mesh == grid && !r->materials.empty() && r->materials[0].shading == Shading::Water)
+      mesh = MeshLibrary::WaterGrid(2 * std::max(bounds.extents.x, bounds.extents.z));
     float depth = glm::dot(bounds.center - eye, forward);
     if (list.shadow.enabled && CastsIntoMap(*r, bounds, list.light.waterLevel) &&
         InShadowBox(list.shadow, bounds))

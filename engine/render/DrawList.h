@@ -54,7 +54,7 @@ struct GlowDraw {
 struct EffectVertex {
   vec3 position;
   vec4 uv;    // x, y: place in the sprite (repeating beyond 0..1 when z is 1)
-  vec4 rect;  // the sprite in the atlas: origin, size
+  vec4 rect;  // the sprite in the atlas: origin, size; an empty size is a plain colour
   vec4 color;
 };
 

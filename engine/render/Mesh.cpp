@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -183,7 +184,9 @@ struct Library {
     Add("Cone", MeshBuilder().Cone().Build());
     Add("Plane", MeshBuilder().Plane(vec2(10)).Build());
     Add("Quad", MeshBuilder().Quad(vec2(1)).Build());
-    Add("Grid", MeshBuilder().Grid(vec2(10), 64).Build());
+    Add("Grid", MeshBuilder().Grid(vec2(10), kGridCells[0]).Build());
+    for (int cells : {32, 16, 8})
+      Add("Grid" + std::to_string(cells), MeshBuilder().Grid(vec2(10), cells).Build());
   }
   MeshId Add(std::string name, MeshData mesh) {
     ++version;
@@ -204,6 +207,14 @@ Library& TheLibrary() {
 }
 
 }  // namespace
+
+MeshId MeshLibrary::WaterGrid(float size) {
+  static const MeshId grids[] = {*Find("Grid"), *Find("Grid32"), *Find("Grid16"), *Find("Grid8")};
+  size_t coarser = 0;
+  while (coarser + 1 < std::size(grids) && size / float(kGridCells[coarser + 1]) <= kWaterCell)
+    ++coarser;
+  return grids[coarser];
+}
 
 std::optional<MeshId> MeshLibrary::Find(std::string_view name) {
   const Library& l = TheLibrary();

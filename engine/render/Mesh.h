@@ -2,8 +2,8 @@
 // model (a boat: hull, cabin and mast) is one mesh, drawn as one instance and tinted as a whole
 // by its renderer's material. The library names every mesh the renderers can draw: the
 // primitives "Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", "Grid" (the plane
-// cut into 64 x 64 squares, for surfaces that bend in the shader), and any model a module
-// registers.
+// cut into 64 x 64 squares, for surfaces that bend in the shader, and its coarser copies), and
+// any model a module registers.
 #pragma once
 
 #include <cstdint>
@@ -69,8 +69,16 @@ class MeshBuilder {
 
 using MeshId = uint16_t;
 
+// The cells a side of "Grid" and of its coarser copies "Grid32", "Grid16", "Grid8".
+inline constexpr int kGridCells[] = {64, 32, 16, 8};
+// The widest cell of water kept when a "Grid" of water is drawn coarser (see WaterGrid).
+inline constexpr float kWaterCell = 0.7f;
+
 class MeshLibrary {
  public:
+  // The grid to draw a "Grid" of water `size` metres across with: the coarsest whose cells
+  // stay within kWaterCell, so a small pond is not thousands of facets finer than its waves.
+  static MeshId WaterGrid(float size);
   static std::optional<MeshId> Find(std::string_view name);
   static const MeshData& Get(MeshId id);
   // Adds a mesh, or replaces the one of that name.

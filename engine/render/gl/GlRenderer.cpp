@@ -44,9 +44,8 @@ MeshShading ShadingOf(Shading shading) {
 Renderer::Renderer()
     : instances_(MakeBuffer()),
       frameUniforms_(MakeBuffer()),
-      effectProgram_(MakeEffectProgram()),
-      effectVao_(MakeVertexArray()),
-      effectVertices_(MakeBuffer()),
+      effectProgram_(MakeEffectProgram(false)),
+      hudProgram_(MakeEffectProgram(true)),
       atlas_(MakeTexture()) {
   for (int shading = 0; shading < kMeshShadingCount; ++shading) {
     MeshProgram& m = meshPrograms_[size_t(shading)];
@@ -67,9 +66,13 @@ Renderer::Renderer()
   effectCamera_ = glGetUniformLocation(e, "uCamera");
   effectFogColor_ = glGetUniformLocation(e, "uFogColor");
   effectFog_ = glGetUniformLocation(e, "uFog");
+  hudViewProjection_ = glGetUniformLocation(hudProgram_.get(), "uViewProjection");
 
-  glBindVertexArray(effectVao_.get());
-  glBindBuffer(GL_ARRAY_BUFFER, effectVertices_.get());
+}
+
+Renderer::EffectStream::EffectStream() : vao(MakeVertexArray()), vertices(MakeBuffer()) {
+  glBindVertexArray(vao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
   const GLsizei stride = sizeof(EffectVertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(EffectVertex, position)));
@@ -420,8 +423,9 @@ void Renderer::Draw(const DrawList& list) {
   glUniformMatrix4fv(effectViewProjection_, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
   Uniform(effectCamera_, camera.position);
   Uniform(effectFogColor_, sky);
-  glUniform2f(effectFog_, camera.fogStart, camera.fogEnd);
-  DrawEffects(list.effects);
+  const float fogSpan = camera.fogEnd - camera.fogStart;
+  glUniform2f(effectFog_, camera.fogStart, fogSpan > 0 ? 1 / fogSpan : 0);
+  DrawEffects(worldEffects_, list.effects);
   glDepthMask(GL_TRUE);
 }
 
@@ -430,19 +434,18 @@ void Renderer::DrawHud(const HudList& hud) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(effectProgram_.get());
+  glUseProgram(hudProgram_.get());
   glm::mat4 pixels = glm::ortho(0.f, float(hud.width), 0.f, float(hud.height), -1.f, 1.f);
-  glUniformMatrix4fv(effectViewProjection_, 1, GL_FALSE, glm::value_ptr(pixels));
-  glUniform2f(effectFog_, 0, 0);
-  DrawEffects(hud.vertices);
+  glUniformMatrix4fv(hudViewProjection_, 1, GL_FALSE, glm::value_ptr(pixels));
+  DrawEffects(hudEffects_, hud.vertices);
 }
 
-void Renderer::DrawEffects(const std::vector<EffectVertex>& vertices) {
+void Renderer::DrawEffects(const EffectStream& stream, const std::vector<EffectVertex>& vertices) {
   if (vertices.empty()) return;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.get());
-  glBindVertexArray(effectVao_.get());
-  glBindBuffer(GL_ARRAY_BUFFER, effectVertices_.get());
+  glBindVertexArray(stream.vao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, stream.vertices.get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(EffectVertex)), vertices.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));

@@ -64,7 +64,15 @@ class Renderer {
   void SyncMeshes();
   // Instances of `buffer` (the frame's instances unless another is named).
   void DrawInstances(MeshId mesh, uint32_t first, uint32_t count, GLuint buffer = 0);
-  void DrawEffects(const std::vector<EffectVertex>& vertices);
+  // Triangles of the atlas through their own buffer. The world's and the HUD's have one each:
+  // filling a buffer that a queued draw of the frame still reads would make a software
+  // renderer finish that draw first, and the frame would lose its overlap.
+  struct EffectStream {
+    EffectStream();
+    VertexArray vao;
+    Buffer vertices;
+  };
+  void DrawEffects(const EffectStream& stream, const std::vector<EffectVertex>& vertices);
   void UseMeshProgram(MeshShading shading);
   void DrawBatches(const std::vector<MeshBatch>& batches);
   void UpdateShadowMap(const DrawList& list);
@@ -82,10 +90,10 @@ class Renderer {
   Buffer instances_;
   Buffer frameUniforms_;
   std::array<MeshProgram, kMeshShadingCount> meshPrograms_;
-  Program effectProgram_;
-  GLint effectViewProjection_ = -1, effectCamera_ = -1, effectFogColor_ = -1, effectFog_ = -1;
-  VertexArray effectVao_;
-  Buffer effectVertices_;
+  Program effectProgram_, hudProgram_;
+  GLint effectViewProjection_ = -1, effectCamera_ = -1, effectFogColor_ = -1, effectFog_ = -1,
+        hudViewProjection_ = -1;
+  EffectStream worldEffects_, hudEffects_;
   Texture atlas_;
   std::optional<ShadowTarget> shadow_;
   uint64_t shadowDraws_ = 0, wholeShadowDraws_ = 0;

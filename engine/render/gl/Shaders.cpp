@@ -211,35 +211,49 @@ layout(location = 1) in vec4 aUv;
 layout(location = 2) in vec4 aRect;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform vec3 uCamera;
 out vec4 vUv;
 out vec4 vRect;
 out vec4 vColor;
-out vec3 vWorld;
+#ifndef HUD
+out vec3 vFromEye;
+#endif
 void main() {
   vUv = aUv;
   vRect = aRect;
   vColor = aColor;
-  vWorld = aPosition;
+#ifndef HUD
+  vFromEye = aPosition - uCamera;
+#endif
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
+// A sprite of the atlas (its rect), or a plain colour where the rect is empty; in the world
+// also the fog, which the HUD has none of.
 constexpr const char* kEffectFragment = R"(
 in vec4 vUv;
 in vec4 vRect;
 in vec4 vColor;
-in vec3 vWorld;
-uniform sampler2D uAtlas;
-uniform vec3 uCamera;
+#ifndef HUD
+in vec3 vFromEye;
 uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, end; equal: no fog
+uniform vec2 uFog;  // start, 1 / (end - start) (0: no fog)
+#endif
+uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
-  vec2 uv = vUv.z > 0.5 ? fract(vUv.xy) : clamp(vUv.xy, 0.0, 1.0);
-  vec4 c = texture(uAtlas, vRect.xy + uv * vRect.zw) * vColor;
-  if (c.a <= 0.002) discard;
-  float f = uFog.y > uFog.x ? smoothstep(uFog.x, uFog.y, distance(vWorld, uCamera)) : 0.0;
-  outColor = vec4(mix(c.rgb, uFogColor, f), c.a);
+  vec4 c = vColor;
+  if (vRect.z > 0.0) {
+    vec2 uv = vUv.z > 0.5 ? fract(vUv.xy) : clamp(vUv.xy, 0.0, 1.0);
+    c *= texture(uAtlas, vRect.xy + uv * vRect.zw);
+  }
+#ifdef HUD
+  outColor = c;
+#else
+  float f = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
+  outColor = vec4(mix(c.rgb, uFogColor, f * f * (3.0 - 2.0 * f)), c.a);
+#endif
 }
 )";
 
@@ -290,7 +304,9 @@ Program MakeMeshProgram(MeshShading shading) {
   if (block != GL_INVALID_INDEX) glUniformBlockBinding(program.get(), block, kFrameBinding);
   return program;
 }
-Program MakeEffectProgram() { return Link("", kEffectVertex, kEffectFragment, "effect"); }
+Program MakeEffectProgram(bool hud) {
+  return Link(hud ? "#define HUD\n" : "", kEffectVertex, kEffectFragment, hud ? "hud" : "effect");
+}
 Program MakeDepthProgram() { return Link("", kDepthVertex, kDepthFragment, "depth"); }
 
 }  // namespace engine::gl

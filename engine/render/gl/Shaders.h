@@ -24,8 +24,9 @@ struct FrameUniforms {
 inline constexpr GLuint kFrameBinding = 0;
 
 Program MakeMeshProgram(MeshShading shading);
-// Textured, coloured triangles from the atlas: sprites, particles, lines, trails, texts.
-Program MakeEffectProgram();
+// Textured, coloured triangles from the atlas: sprites, particles, lines, trails, texts; in
+// the world with fog, or on the HUD (`hud`) without.
+Program MakeEffectProgram(bool hud);
 // Meshes into the shadow map: depth only.
 Program MakeDepthProgram();
 

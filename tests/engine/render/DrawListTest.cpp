@@ -83,7 +83,11 @@ TEST_F(DrawListTest, WaterBatchesApartFromOtherShadingsAndTheListCarriesGameTime
   builder.Build(camera, list);
   EXPECT_EQ(list.opaque.size(), 3u);
   for (Shading s : {Shading::Water, Shading::Lit, Shading::Unlit}) {
-    MeshBatch b = Batch("Grid", s);
+    // Water 10 m across is drawn with a coarser grid; the other shadings keep theirs.
+    MeshId mesh = s == Shading::Water ? MeshLibrary::WaterGrid(10) : *MeshLibrary::Find("Grid");
+    MeshBatch b{0, s, 0, 0};
+    for (const MeshBatch& o : list.opaque)
+      if (o.mesh == mesh && o.shading == s) b = o;
     ASSERT_EQ(b.count, 1u);
     EXPECT_EQ(list.instances[b.first].model[3].y, s == Shading::Water ? -1
                                                   : s == Shading::Lit ? -2
@@ -92,6 +96,16 @@ TEST_F(DrawListTest, WaterBatchesApartFromOtherShadingsAndTheListCarriesGameTime
   ASSERT_EQ(list.transparent.size(), 1u);  // see-through water is sorted with the rest
   EXPECT_EQ(list.transparent[0].shading, Shading::Water);
   EXPECT_FLOAT_EQ(list.time, 0.5f);
+}
+
+TEST(WaterGridTest, WaterIsDrawnWithTheCoarsestGridWhoseCellsStayWithinTheLimit) {
+  struct Case {
+    float size;
+    const char* grid;
+  };
+  for (Case c : {Case{44, "Grid"}, Case{20, "Grid32"}, Case{10, "Grid16"}, Case{4, "Grid8"},
+                 Case{0.5f, "Grid8"}, Case{200, "Grid"}})
+    EXPECT_EQ(MeshLibrary::WaterGrid(c.size), *MeshLibrary::Find(c.grid)) << c.size;
 }
 
 TEST_F(DrawListTest, TheShadowMapFitsTheGroundTheCameraSeesAndHoldsItsTexelsStill) {
