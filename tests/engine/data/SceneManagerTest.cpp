@@ -171,7 +171,8 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
         "clearColorBuffer": false, "depth": 2, "cullingMask": 5, "fogStart": 12, "fogEnd": 30}},
       {"type": "Light", "fields": {"color": [1, 0.9, 0.8, 1], "intensity": 0.8,
         "ambientSky": [0.4, 0.5, 0.6, 1], "ambientGround": [0.3, 0.3, 0.2, 1],
-        "shadowStrength": 0.5, "shadowHeight": 0.25, "shadowDistance": 24}}]},
+        "shadowStrength": 0.5, "shadowHeight": 0.25, "shadowDistance": 24,
+        "underwaterColor": [0.1, 0.4, 0.5, 1], "underwaterDepth": 1.5}}]},
     {"name": "Kiosk", "components": [
       {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "materials": [
         {"shading": "Unlit", "color": [0.9, 0.3, 0.25, 1], "texture": ""},
@@ -225,6 +226,7 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
   EXPECT_EQ(camera->cullingMask, 5u);
   EXPECT_EQ(camera->clearColor, (Color{0.5f, 0.7f, 0.9f, 1}));
   EXPECT_EQ(world.FindObjectOfType<Light>()->shadowHeight, 0.25f);
+  EXPECT_EQ(world.FindObjectOfType<Light>()->underwaterDepth, 1.5f);
   auto* kiosk = world.FindObjectOfType<MeshRenderer>();
   EXPECT_EQ(kiosk->meshId(), *MeshLibrary::Find("Cylinder"));
   ASSERT_EQ(kiosk->materials.size(), 2u);
