@@ -1,6 +1,7 @@
 #include "app/WindowRun.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -78,9 +79,24 @@ void TraceFirstFrame() {
 
 }  // namespace
 
+namespace {
+
+// SDL's video, which the question whether there is a display opens and the window run that
+// follows takes over: otherwise the game would connect to the display (and read its input
+// method's tables) twice before its first frame. The run closes it when it ends, while the
+// display is surely still there.
+std::optional<gl::Video>& SharedVideo(std::string& error) {
+  static std::optional<gl::Video> video;
+  if (!video)
+    if (auto opened = gl::Video::Open(error)) video.emplace(std::move(*opened));
+  return video;
+}
+
+}  // namespace
+
 bool DisplayAvailable() {
   std::string error;
-  return gl::Video::Open(error).has_value();
+  return SharedVideo(error).has_value();
 }
 
 int RunWindowed(World& world, const WindowOptions& options) {
@@ -91,7 +107,9 @@ int RunWindowed(World& world, const WindowOptions& options) {
   }
   InputSystem& input = *devices;
   std::string error;
-  auto video = gl::Video::Open(error);
+  std::optional<gl::Video>& shared = SharedVideo(error);
+  std::optional<gl::Video> video = std::move(shared);
+  shared.reset();
   if (!video) {
     Log("RENDER: no display to open a window on (" + error + ")");
     return 1;

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 #include <limits>
-#include <map>
+#include <unordered_map>
 #include <tuple>
 
 namespace engine {
@@ -132,16 +132,31 @@ MeshBuilder& MeshBuilder::Quad(vec2 size, Color color) {
   return *this;
 }
 
+namespace {
+
+// Hashes a tuple of quantised coordinates, for the lookups of Build.
+struct TupleHash {
+  template <class... T>
+  size_t operator()(const std::tuple<T...>& t) const {
+    size_t h = 0;
+    std::apply([&](auto... v) { ((h = (h ^ std::hash<long>()(v)) * 0x100000001b3ull), ...); }, t);
+    return h;
+  }
+};
+
+}  // namespace
+
 MeshData MeshBuilder::Build() const {
   auto q = [](float f) { return static_cast<long>(std::lround(f * 1e4f)); };
   auto place = [&](vec3 p) { return std::tuple(q(p.x), q(p.y), q(p.z)); };
   // Corners that share a place share one outline normal: the average of their faces'.
-  std::map<std::tuple<long, long, long>, vec3> sums;
+  std::unordered_map<std::tuple<long, long, long>, vec3, TupleHash> sums(vertices_.size());
   for (const MeshVertex& v : vertices_) sums[place(v.position)] += v.normal;
   // Corners that share a place, a face direction and a colour are one vertex: fewer vertices
-  // to shade, which is what bounds a software renderer.
+  // to shade, which is what bounds a software renderer. (The vertices keep the order in which
+  // they first appear, whatever the table's.)
   using Key = std::tuple<long, long, long, long, long, long, long, long, long>;
-  std::map<Key, uint32_t> shared;
+  std::unordered_map<Key, uint32_t, TupleHash> shared(vertices_.size());
   MeshData mesh;
   vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
   for (MeshVertex v : vertices_) {

@@ -44,30 +44,10 @@ MeshShading ShadingOf(Shading shading) {
 Renderer::Renderer()
     : instances_(MakeBuffer()),
       frameUniforms_(MakeBuffer()),
-      effectProgram_(MakeEffectProgram(false)),
-      hudProgram_(MakeEffectProgram(true)),
       atlas_(MakeTexture()) {
-  for (int shading = 0; shading < kMeshShadingCount; ++shading) {
-    MeshProgram& m = meshPrograms_[size_t(shading)];
-    m.program = MakeMeshProgram(MeshShading(shading));
-    GLuint p = m.program.get();
-    m.outlineWidth = glGetUniformLocation(p, "uOutlineWidth");
-    m.screenBound = glGetUniformLocation(p, "uScreenBound");
-    m.glowOffset = glGetUniformLocation(p, "uGlowOffset");
-    glUseProgram(p);
-    glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);  // its own unit: the atlas keeps 0
-  }
-  glUseProgram(0);
   glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms_.get());
   glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameUniforms_.get());
-  GLuint e = effectProgram_.get();
-  effectViewProjection_ = glGetUniformLocation(e, "uViewProjection");
-  effectCamera_ = glGetUniformLocation(e, "uCamera");
-  effectFogColor_ = glGetUniformLocation(e, "uFogColor");
-  effectFog_ = glGetUniformLocation(e, "uFog");
-  hudViewProjection_ = glGetUniformLocation(hudProgram_.get(), "uViewProjection");
-
 }
 
 Renderer::EffectStream::EffectStream() : vao(MakeVertexArray()), vertices(MakeBuffer()) {
@@ -109,12 +89,6 @@ void Renderer::SyncMeshes() {
       gpu.indices = MakeBuffer();
     }
     gpu.count = GLsizei(data.indices.size());
-    vec3 lo(0), hi(0);
-    for (size_t v = 0; v < data.vertices.size(); ++v) {
-      lo = v ? glm::min(lo, data.vertices[v].position) : data.vertices[v].position;
-      hi = v ? glm::max(hi, data.vertices[v].position) : data.vertices[v].position;
-    }
-    gpu.local = Bounds::FromMinMax(lo, hi);
     glBindVertexArray(gpu.vao.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
@@ -211,7 +185,7 @@ bool Renderer::FindChangedShadowParts(const DrawList& list) {
       const glm::mat4& was = target.drawnModels[then.first + i];
       const glm::mat4& is = list.instances[now.first + i].model;
       if (was == is) continue;
-      const Bounds& local = meshes_[now.mesh].local;
+      const Bounds& local = MeshLibrary::Get(now.mesh).bounds;
       // Where its shadow was, and where it is now.
       AddPart(target.parts, Union(TexelsUnder(list.shadow.InMap(local.Transformed(was))),
                                   TexelsUnder(list.shadow.InMap(local.Transformed(is)))));
@@ -230,7 +204,7 @@ void Renderer::GatherShadowParts(const DrawList& list) {
       for (uint32_t i = b.first; i < b.first + b.count; ++i) {
         const MeshInstance& instance = list.instances[i];
         if (!Overlap(part, TexelsUnder(list.shadow.InMap(
-                               meshes_[b.mesh].local.Transformed(instance.model)))))
+                               MeshLibrary::Get(b.mesh).bounds.Transformed(instance.model)))))
           continue;
         if (target.partBatches.size() == (target.partEnds.empty() ? 0 : target.partEnds.back()) ||
             target.partBatches.back().mesh != b.mesh)
@@ -351,8 +325,33 @@ void Renderer::SetFrameUniforms(const DrawList& list) {
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof u, &u);
 }
 
-void Renderer::UseMeshProgram(MeshShading shading) {
-  glUseProgram(meshPrograms_[size_t(shading)].program.get());
+const Renderer::MeshProgram& Renderer::UseMeshProgram(MeshShading shading) {
+  MeshProgram& m = meshPrograms_[size_t(shading)];
+  if (!m.program) {
+    m.program = MakeMeshProgram(shading);
+    GLuint p = m.program.get();
+    m.outlineWidth = glGetUniformLocation(p, "uOutlineWidth");
+    m.screenBound = glGetUniformLocation(p, "uScreenBound");
+    m.glowOffset = glGetUniformLocation(p, "uGlowOffset");
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);  // its own unit: the atlas keeps 0
+  }
+  glUseProgram(m.program.get());
+  return m;
+}
+
+const Renderer::EffectProgram& Renderer::UseEffectProgram(bool hud) {
+  EffectProgram& e = effectPrograms_[hud];
+  if (!e.program) {
+    e.program = MakeEffectProgram(hud);
+    GLuint p = e.program.get();
+    e.viewProjection = glGetUniformLocation(p, "uViewProjection");
+    e.camera = glGetUniformLocation(p, "uCamera");
+    e.fogColor = glGetUniformLocation(p, "uFogColor");
+    e.fog = glGetUniformLocation(p, "uFog");
+  }
+  glUseProgram(e.program.get());
+  return e;
 }
 
 // Batches in their order, each shading's program used as it comes.
@@ -395,10 +394,9 @@ void Renderer::Draw(const DrawList& list) {
   DrawBatches(list.opaque);
 
   // Outlines: the mesh's back faces pushed outward show as a rim around it.
-  const MeshProgram& outline = meshPrograms_[kOutline];
-  UseMeshProgram(kOutline);
   glCullFace(GL_FRONT);
   for (const OutlineDraw& o : list.outlines) {
+    const MeshProgram& outline = UseMeshProgram(kOutline);
     glUniform1f(outline.outlineWidth, o.width);
     DrawInstances(o.mesh, o.instance, 1);
   }
@@ -407,9 +405,8 @@ void Renderer::Draw(const DrawList& list) {
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glBlendFunc(GL_ONE, GL_ONE);
-  const MeshProgram& glow = meshPrograms_[kGlow];
-  UseMeshProgram(kGlow);
   for (const GlowDraw& g : list.glows) {
+    const MeshProgram& glow = UseMeshProgram(kGlow);
     glUniform4f(glow.screenBound, g.screenBound.x, g.screenBound.y, g.screenBound.z,
                 g.screenBound.w);
     glUniform2f(glow.glowOffset, g.offset.x, g.offset.y);
@@ -419,13 +416,15 @@ void Renderer::Draw(const DrawList& list) {
   DrawBatches(list.transparent);
 
   glDisable(GL_CULL_FACE);
-  glUseProgram(effectProgram_.get());
-  glUniformMatrix4fv(effectViewProjection_, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
-  Uniform(effectCamera_, camera.position);
-  Uniform(effectFogColor_, sky);
-  const float fogSpan = camera.fogEnd - camera.fogStart;
-  glUniform2f(effectFog_, camera.fogStart, fogSpan > 0 ? 1 / fogSpan : 0);
-  DrawEffects(worldEffects_, list.effects);
+  if (!list.effects.empty()) {
+    const EffectProgram& effect = UseEffectProgram(false);
+    glUniformMatrix4fv(effect.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
+    Uniform(effect.camera, camera.position);
+    Uniform(effect.fogColor, sky);
+    const float fogSpan = camera.fogEnd - camera.fogStart;
+    glUniform2f(effect.fog, camera.fogStart, fogSpan > 0 ? 1 / fogSpan : 0);
+    DrawEffects(worldEffects_, list.effects);
+  }
   glDepthMask(GL_TRUE);
 }
 
@@ -434,9 +433,10 @@ void Renderer::DrawHud(const HudList& hud) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(hudProgram_.get());
+  if (hud.vertices.empty()) return;
+  const EffectProgram& program = UseEffectProgram(true);
   glm::mat4 pixels = glm::ortho(0.f, float(hud.width), 0.f, float(hud.height), -1.f, 1.f);
-  glUniformMatrix4fv(hudViewProjection_, 1, GL_FALSE, glm::value_ptr(pixels));
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
   DrawEffects(hudEffects_, hud.vertices);
 }
 

@@ -37,7 +37,6 @@ class Renderer {
     VertexArray vao;
     Buffer vertices, indices;
     GLsizei count = 0;  // indices
-    Bounds local;       // round its vertices
   };
   struct MeshProgram {
     Program program;
@@ -73,7 +72,14 @@ class Renderer {
     Buffer vertices;
   };
   void DrawEffects(const EffectStream& stream, const std::vector<EffectVertex>& vertices);
-  void UseMeshProgram(MeshShading shading);
+  struct EffectProgram {
+    Program program;
+    GLint viewProjection = -1, camera = -1, fogColor = -1, fog = -1;
+  };
+  // Programs are compiled the first time a frame draws with them: compiling all of them up
+  // front would hold back the first frame.
+  const MeshProgram& UseMeshProgram(MeshShading shading);
+  const EffectProgram& UseEffectProgram(bool hud);
   void DrawBatches(const std::vector<MeshBatch>& batches);
   void UpdateShadowMap(const DrawList& list);
   // True when the whole map must be drawn again (a new box, casters come or gone); otherwise
@@ -90,9 +96,7 @@ class Renderer {
   Buffer instances_;
   Buffer frameUniforms_;
   std::array<MeshProgram, kMeshShadingCount> meshPrograms_;
-  Program effectProgram_, hudProgram_;
-  GLint effectViewProjection_ = -1, effectCamera_ = -1, effectFogColor_ = -1, effectFog_ = -1,
-        hudViewProjection_ = -1;
+  std::array<EffectProgram, 2> effectPrograms_;  // the world's, the HUD's
   EffectStream worldEffects_, hudEffects_;
   Texture atlas_;
   std::optional<ShadowTarget> shadow_;
