@@ -8,8 +8,9 @@ from level.shapes import barrier, between, block, mesh
 
 SEA_DEPTH = 4            # the sea's water boxes reach down to -4
 SURFACE_HEIGHT = -0.08   # the waves, a little under the water's top
-SURFACE_TILE = 44        # a "Grid" plane (10 m) scaled 4.4
-SURFACE_TILES = 5        # a side: 5 x 5 tiles cover the sea and the view past it
+SURFACE_TILE = 22        # a "Grid" plane (10 m) scaled 2.2, drawn with cells of 0.69 m
+SURFACE_TILES = 10       # a side: 10 x 10 tiles cover the sea and the view past it, less
+                         # those wholly under the land, so the camera culls what it cannot see
 WATER_COLOR = (0.1, 0.64, 0.78, 0.74)
 SEA_FLOOR = (0.06, 0.26, 0.42, 1)
 # Under the water line things turn to this colour with depth, wholly from the first shelf down
@@ -55,13 +56,21 @@ def water(name, x, z):
     return between(name, x, (-SEA_DEPTH, 0), z, tag="Water", layer=WATER, solid=True)
 
 
+def under_land(x, z):
+    """Whether the tile centred at (x, z) lies wholly under the island's floor."""
+    half = SURFACE_TILE / 2
+    return (LAND_WEST <= x - half and x + half <= LAND_EAST and
+            LAND_SOUTH <= z - half and z + half <= SHORELINE)
+
+
 def surface():
-    reach = SURFACE_TILE * (SURFACE_TILES // 2)
+    reach = SURFACE_TILE * (SURFACE_TILES - 1) / 2
     centres = [-reach + SURFACE_TILE * i for i in range(SURFACE_TILES)]
     tiles = [node("Tile%d" % (i * SURFACE_TILES + j + 1),
                   mesh("Grid", WATER_COLOR, "Water"),
                   position=(x, 0, z), scale=(SURFACE_TILE / 10, 1, SURFACE_TILE / 10))
-             for i, x in enumerate(centres) for j, z in enumerate(centres)]
+             for i, x in enumerate(centres) for j, z in enumerate(centres)
+             if not under_land(x, z)]
     return node("Surface", position=(0, SURFACE_HEIGHT, 0), children=tiles)
 
 
