@@ -15,7 +15,7 @@ WATER_COLOR = (0.1, 0.64, 0.78, 0.74)
 SEA_FLOOR = (0.06, 0.26, 0.42, 1)
 # Under the water line things turn to this colour with depth, wholly from the first shelf down
 # (and at the ponds' beds), so the sea seen from above is one smooth gradient from the shore.
-UNDERWATER_COLOR = (0.1, 0.36, 0.5, 1)
+UNDERWATER_COLOR = (0.22, 0.46, 0.5, 1)
 UNDERWATER_DEPTH = 1.2
 BOUNDARY_HEIGHT = (-4, 3)
 
