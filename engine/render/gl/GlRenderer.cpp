@@ -325,33 +325,43 @@ void Renderer::SetFrameUniforms(const DrawList& list) {
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof u, &u);
 }
 
-const Renderer::MeshProgram& Renderer::UseMeshProgram(MeshShading shading) {
-  MeshProgram& m = meshPrograms_[size_t(shading)];
-  if (!m.program) {
-    m.program = MakeMeshProgram(shading);
-    GLuint p = m.program.get();
-    m.outlineWidth = glGetUniformLocation(p, "uOutlineWidth");
-    m.screenBound = glGetUniformLocation(p, "uScreenBound");
-    m.glowOffset = glGetUniformLocation(p, "uGlowOffset");
-    glUseProgram(p);
-    glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);  // its own unit: the atlas keeps 0
+namespace {
+
+// Compiles the program of `slot` with `make` the first time it is asked for, then lets `find`
+// look up its uniforms (by a function of their names); and uses it.
+template <class Slot, class Make, class Find>
+const Slot& UseCompiled(Slot& slot, Make make, Find find) {
+  if (!slot.program) {
+    slot.program = make();
+    glUseProgram(slot.program.get());
+    find(slot, [&](const char* name) { return glGetUniformLocation(slot.program.get(), name); });
   }
-  glUseProgram(m.program.get());
-  return m;
+  glUseProgram(slot.program.get());
+  return slot;
+}
+
+}  // namespace
+
+const Renderer::MeshProgram& Renderer::UseMeshProgram(MeshShading shading) {
+  return UseCompiled(
+      meshPrograms_[size_t(shading)], [&] { return MakeMeshProgram(shading); },
+      [](MeshProgram& m, auto at) {
+        m.outlineWidth = at("uOutlineWidth");
+        m.screenBound = at("uScreenBound");
+        m.glowOffset = at("uGlowOffset");
+        glUniform1i(at("uShadowMap"), 1);  // its own unit: the atlas keeps 0
+      });
 }
 
 const Renderer::EffectProgram& Renderer::UseEffectProgram(bool hud) {
-  EffectProgram& e = effectPrograms_[hud];
-  if (!e.program) {
-    e.program = MakeEffectProgram(hud);
-    GLuint p = e.program.get();
-    e.viewProjection = glGetUniformLocation(p, "uViewProjection");
-    e.camera = glGetUniformLocation(p, "uCamera");
-    e.fogColor = glGetUniformLocation(p, "uFogColor");
-    e.fog = glGetUniformLocation(p, "uFog");
-  }
-  glUseProgram(e.program.get());
-  return e;
+  return UseCompiled(
+      effectPrograms_[hud], [&] { return MakeEffectProgram(hud); },
+      [](EffectProgram& e, auto at) {
+        e.viewProjection = at("uViewProjection");
+        e.camera = at("uCamera");
+        e.fogColor = at("uFogColor");
+        e.fog = at("uFog");
+      });
 }
 
 // Batches in their order, each shading's program used as it comes.
