@@ -79,6 +79,7 @@ void Renderer::UploadAtlas(const Image& atlas) {
 void Renderer::SyncMeshes() {
   if (meshVersion_ == MeshLibrary::version()) return;
   meshVersion_ = MeshLibrary::version();
+  if (shadow_) shadow_->drawnView = glm::mat4(0);  // a caster's shape may have changed
   meshes_.resize(MeshLibrary::count());
   for (size_t id = 0; id < meshes_.size(); ++id) {
     const MeshData& data = MeshLibrary::Get(MeshId(id));
