@@ -232,35 +232,35 @@ void Renderer::RememberShadowCasters(const DrawList& list) {
   }
 }
 
+Renderer::ShadowTarget::ShadowTarget()
+    : framebuffer(MakeFramebuffer()),
+      depth(MakeTexture()),
+      program(MakeDepthProgram()),
+      viewProjection(glGetUniformLocation(program.get(), "uViewProjection")),
+      drawnView(0),  // never drawn: the first frame draws it whole
+      partInstances(MakeBuffer()) {
+  glBindTexture(GL_TEXTURE_2D, depth.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.get());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.get(), 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 // Draws again only the parts of the map round the casters that moved (all of it when the box
 // or the set of casters changed): a still scene keeps it for free, and a walking player or a
 // swimming fish costs the few texels round its shadow and the casters that reach into them.
 void Renderer::UpdateShadowMap(const DrawList& list) {
-  if (!shadow_) {
-    shadow_.emplace();
-    shadow_->framebuffer = MakeFramebuffer();
-    shadow_->depth = MakeTexture();
-    shadow_->program = MakeDepthProgram();
-    shadow_->partInstances = MakeBuffer();
-    shadow_->viewProjection = glGetUniformLocation(shadow_->program.get(), "uViewProjection");
-    glBindTexture(GL_TEXTURE_2D, shadow_->depth.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadow_->framebuffer.get());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_->depth.get(),
-                           0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    shadow_->drawnView = glm::mat4(0);  // never drawn: the first frame draws it whole
-  }
+  if (!shadow_) shadow_.emplace();
   ShadowTarget& target = *shadow_;
   const bool whole = FindChangedShadowParts(list);
   if (!whole && target.parts.empty()) return;

@@ -45,11 +45,12 @@ class Renderer {
   // The depth of what the sun sees, made the first time a frame asks for cast shadows, and
   // what it was drawn from, so that a frame draws again only what changed.
   struct ShadowTarget {
+    ShadowTarget();
     Framebuffer framebuffer;
     Texture depth;
     Program program;
-    GLint viewProjection = -1;
-    glm::mat4 drawnView{0};
+    GLint viewProjection;
+    glm::mat4 drawnView;
     std::vector<MeshBatch> drawnBatches;
     std::vector<glm::mat4> drawnModels;
     // The parts drawn again (texels x0, y0, x1, y1, none overlapping), and the casters that
