@@ -9,8 +9,8 @@ namespace engine::gl {
 namespace {
 
 // Every source starts with the version line, then the program's defines. The browser build
-// swaps this one line for "#version 300 es" and default precisions: the sources stay within
-// GLSL ES 3.0.
+// swaps this one line for "#version 300 es" and default precisions (float's, and
+// sampler2DShadow's, which has none of its own): the sources stay within GLSL ES 3.0.
 constexpr const char* kVersion = "#version 330 core\n";
 
 // What every mesh program reads, one block for the whole frame (see FrameUniforms).
