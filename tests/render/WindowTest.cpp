@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/RenderSystem.h"
@@ -122,29 +123,36 @@ TEST(WindowTest, TheScreenshotShowsTheLitSceneWhereTheCameraPutsIt) {
   EXPECT_GT(white, 500);
 }
 
-TEST(WindowTest, TheShadowMapIsDrawnAgainOnlyWhenACasterMoves) {
+TEST(WindowTest, TheShadowMapIsDrawnAgainOnlyWhereACasterMovedAndLooksAsIfDrawnWhole) {
   std::string error;
   auto video = gl::Video::Open(error);
   ASSERT_TRUE(video) << error;
   auto window = gl::Window::Open(*video, {"shadows", 320, 240, false, false}, error);
   ASSERT_TRUE(window) << error;
+  Screen::SetSize(320, 240);
   World world;
   AddEngineSystems(world);
   tools::BuildRenderTestScene(world);
   Find(world, "Runner")->SetActive(false);  // the one caster that moves by itself
-  RenderSystem& render = world.Add<RenderSystem>();
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) world.Frame(1 / 60.f);
-    return render.shadowMapDraws();
+  RenderSystem* render = &world.Add<RenderSystem>();
+  auto frames = [&](int n, float step = 1 / 60.f) {
+    for (int i = 0; i < n; ++i) world.Frame(step);
+    return std::pair(render->shadowMapDraws(), render->wholeShadowMapDraws());
   };
-  const uint64_t first = frames(1);
-  EXPECT_EQ(first, 1u);
-  EXPECT_EQ(frames(5), first);  // nothing that casts moved
-  Find(world, "RedBox")->transform().SetPosition(vec3(-3, 0.8f, 0));
-  EXPECT_EQ(frames(1), first + 1);
-  EXPECT_EQ(frames(3), first + 1);
-  Find(world, "GreenBox")->SetActive(false);  // a caster gone changes the map too
-  EXPECT_EQ(frames(1), first + 2);
+  EXPECT_EQ(frames(1), std::pair(uint64_t(1), uint64_t(1)));
+  EXPECT_EQ(frames(5), std::pair(uint64_t(1), uint64_t(1)));  // nothing that casts moved
+  Find(world, "RedBox")->transform().SetPosition(vec3(-3, 0.8f, 0.3f));
+  EXPECT_EQ(frames(1, 0), std::pair(uint64_t(2), uint64_t(1)));  // only round the box
+  // A still step (game time stands, so waves and particles too): the picture with the map
+  // drawn in part is the picture with the map drawn whole by a new renderer.
+  Image inPart = render->ReadPixels();
+  world.Remove<RenderSystem>();
+  render = &world.Add<RenderSystem>();
+  EXPECT_EQ(frames(1, 0), std::pair(uint64_t(1), uint64_t(1)));
+  Image whole = render->ReadPixels();
+  EXPECT_TRUE(inPart.rgba == whole.rgba);
+  Find(world, "GreenBox")->SetActive(false);  // a caster gone draws the map whole
+  EXPECT_EQ(frames(1), std::pair(uint64_t(2), uint64_t(2)));
   world.Remove<RenderSystem>();
 }
 

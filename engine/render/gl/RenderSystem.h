@@ -28,6 +28,7 @@ class RenderSystem final : public WorldSystem {
   // The last frame rendered, top row first.
   Image ReadPixels() const { return renderer_.ReadPixels(); }
   uint64_t shadowMapDraws() const { return renderer_.shadowMapDraws(); }
+  uint64_t wholeShadowMapDraws() const { return renderer_.wholeShadowMapDraws(); }
 
  private:
   std::string fontPath_;
