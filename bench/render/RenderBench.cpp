@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -85,13 +86,23 @@ void BM_BuildDrawLists(benchmark::State& state) {
   state.counters["effect_vertices"] = double(list.effects.size());
 }
 
+// The window every run draws in, opened once: SDL's video does not open again in a process
+// that has closed it, and the benchmark library runs each case more than once.
+gl::Window* BenchWindow(std::string& error) {
+  static std::string failure;
+  static std::optional<gl::Video> video = gl::Video::Open(failure);
+  static std::optional<gl::Window> window =
+      video ? gl::Window::Open(*video, {"RenderBench", 1280, 720, false, false}, failure)
+            : std::nullopt;
+  error = failure;
+  return window ? &*window : nullptr;
+}
+
 // Frames as the window run makes them: a world frame (which renders) and the buffer swap,
 // timed from swap to swap once the scene has settled (shaders compiled, the camera still).
 void BM_WindowFrame(benchmark::State& state) {
   std::string error;
-  auto video = gl::Video::Open(error);
-  auto window = video ? gl::Window::Open(*video, {"RenderBench", 1280, 720, false, false}, error)
-                      : std::nullopt;
+  gl::Window* window = BenchWindow(error);
   if (!window) {
     state.SkipWithError(("no window (" + error + "); run it under a display").c_str());
     return;
