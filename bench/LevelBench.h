@@ -1,9 +1,11 @@
 // The restaurant level as the game benchmarks play it: headless, on the shipped content, with
-// the given save, its four ponds stocked with `fish` in all, and the start panel tapped away.
+// the given save, its four ponds stocked with `fish` in all (or as shipped), and the start panel
+// tapped away.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Random.h"
@@ -24,18 +26,23 @@ inline constexpr float kStep = 1.f / 60.f;
 struct LevelBench {
   // False, with the benchmark told why, when the level does not load.
   bool Load(benchmark::State& state, int fish) {
-    engine::Random::InitState(1);
+    if (Load(fish)) return true;
+    state.SkipWithError("Level1 does not load");
+    return false;
+  }
+  // False when the level does not load (the scene manager's lastError says why); with `fish`
+  // below 0 the ponds keep the counts the level gives them.
+  bool Load(int fish, uint64_t seed = 1) {
+    engine::Random::InitState(seed);
     engine::RegisterEngineTypes();
     RegisterGameTypes();
     engine::Assets::SetFolder(SHORELINE_ASSET_DIR);
     engine::AddEngineSystems(world, {.store = store.get()});
-    if (!world.Get<engine::SceneManager>()->LoadScene("Level1")) {
-      state.SkipWithError("Level1 does not load");
-      return false;
-    }
+    if (!world.Get<engine::SceneManager>()->LoadScene("Level1")) return false;
     auto spawners = world.FindObjectsOfType<FishSpawner>();
-    for (FishSpawner* spawner : spawners)
-      spawner->spawnCount = fish / static_cast<int>(spawners.size());
+    if (fish >= 0)
+      for (FishSpawner* spawner : spawners)
+        spawner->spawnCount = fish / static_cast<int>(spawners.size());
     return true;
   }
   // The level opens on its start panel, which holds the player until a tap.

@@ -206,8 +206,8 @@ void BM_FrameCommit(benchmark::State& state) {
   };
   state.counters["p99_us"] = percentile99(frames) * 1e6;
   state.counters["max_ms"] = frames.back() * 1e3;
-  state.counters["over_1ms"] = static_cast<double>(
-      frames.end() - std::upper_bound(frames.begin(), frames.end(), 1e-3));
+  state.counters["over_1ms"] =
+      static_cast<double>(frames.end() - std::upper_bound(frames.begin(), frames.end(), 1e-3));
   state.counters["commit_p99_us"] = percentile99(commits) * 1e6;
   state.counters["waited"] = waited;
   state.counters["preempted"] = preempted;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -24,15 +25,35 @@ vec3 NormalizedOrZero(vec3 v) {
   return length > 0.00001f ? v / length : vec3(0);
 }
 
-// `current` turned toward `target` by at most maxRadians, as a unit direction.
+vec2 NormalizedOrZero(vec2 v) {
+  float length = glm::length(v);
+  return length > 0.00001f ? v / length : vec2(0);
+}
+
+// `heading` turned toward `wanted` (both level unit directions, x and z) by at most maxRadians;
+// from straight behind, to the left.
+vec2 TurnHeading(vec2 heading, vec2 wanted, float maxRadians) {
+  const float c = std::cos(maxRadians);
+  if (glm::dot(heading, wanted) >= c) return wanted;
+  const float side = heading.x * wanted.y - heading.y * wanted.x >= 0 ? 1.f : -1.f;
+  const float s = side * std::sin(maxRadians);
+  return {c * heading.x - s * heading.y, s * heading.x + c * heading.y};
+}
+
+// `current` turned toward `target` by at most maxRadians about the vertical, with its slope
+// brought as far toward the target's, as a unit direction. The fish stays level so: a target
+// behind it is reached by a level U-turn, never by a loop up out of the water (a turn in the
+// plane of the two directions loops when the target lies a little above or below).
 vec3 TurnTowards(vec3 current, vec3 target, float maxRadians) {
-  vec3 from = NormalizedOrZero(current), to = NormalizedOrZero(target);
-  if (from == vec3(0)) return to;
-  float angle = std::acos(std::clamp(glm::dot(from, to), -1.f, 1.f));
-  if (angle <= maxRadians) return to;
-  vec3 axis = glm::cross(from, to);
-  if (glm::dot(axis, axis) < 1e-12f) axis = kUp;  // straight behind: turn about the vertical
-  return glm::normalize(glm::angleAxis(maxRadians, glm::normalize(axis)) * from);
+  maxRadians = std::clamp(maxRadians, 0.f, std::numbers::pi_v<float>);
+  const vec2 wanted = NormalizedOrZero(vec2(target.x, target.z));
+  vec2 heading = NormalizedOrZero(vec2(current.x, current.z));
+  if (heading == vec2(0)) heading = wanted == vec2(0) ? vec2(0, 1) : wanted;
+  if (wanted != vec2(0)) heading = TurnHeading(heading, wanted, maxRadians);
+  const float slope =
+      MoveTowards(NormalizedOrZero(current).y, NormalizedOrZero(target).y, maxRadians);
+  const float level = std::sqrt(std::max(0.f, 1 - slope * slope));
+  return {heading.x * level, slope, heading.y * level};
 }
 
 }  // namespace
@@ -80,7 +101,29 @@ void FishBehavior::Update() {
   const vec3 toTarget = targetPosition - position;
   if (glm::dot(toTarget, toTarget) >= 1e-10f)
     forward = TurnTowards(forward, toTarget, dt * rotationSpeed);
+  forward = AlongWalkAreaEdge(position, forward, dt * targetSpeed);
   body.SetPositionAndRotation(position + forward * dt * targetSpeed, LookRotation(forward));
+}
+
+vec3 FishBehavior::AlongWalkAreaEdge(vec3 position, vec3 forward, float stepLength) const {
+  vec3 centre, half;
+  if (!WalkAreaBounds(centre, half)) return forward;
+  const vec3 next = position + forward * stepLength;
+  vec3 along(forward.x, 0, forward.z);
+  bool bent = false;
+  for (int axis : {0, 2}) {
+    const float offset = next[axis] - centre[axis];
+    if (std::abs(offset) > half[axis] && offset * along[axis] > 0) {
+      along[axis] = 0;
+      bent = true;
+    }
+  }
+  if (!bent) return forward;
+  along = NormalizedOrZero(along);
+  // Heading out through a corner: straight back in.
+  if (along == vec3(0))
+    along = NormalizedOrZero(vec3(centre.x - position.x, 0, centre.z - position.z));
+  return along * std::sqrt(std::max(0.f, 1 - forward.y * forward.y)) + vec3(0, forward.y, 0);
 }
 
 void FishBehavior::ChangeTargetPosition() {
@@ -97,18 +140,34 @@ void FishBehavior::ChangeTargetPosition() {
   targetPosition = GetRunPoint(away);
 }
 
+bool FishBehavior::WalkAreaBounds(vec3& centre, vec3& half) const {
+  const GameObject* area = walkArea.Get();
+  if (!area) return false;
+  centre = area->transform().Position();
+  half = 0.5f * glm::abs(area->transform().LocalScale());
+  return true;
+}
+
+bool FishBehavior::OverWalkArea(vec3 point) const {
+  vec3 centre, half;
+  return !WalkAreaBounds(centre, half) ||
+         (std::abs(point.x - centre.x) <= half.x && std::abs(point.z - centre.z) <= half.z);
+}
+
 vec3 FishBehavior::GetWalkPosition() {
   const vec3 position = transform().Position();
-  GameObject* area = walkArea.Get();
-  if (!area) return position;
-  const vec3 centre = area->transform().Position(), size = area->transform().LocalScale();
+  vec3 centre, half;
+  if (!WalkAreaBounds(centre, half)) return position;
   // Braces: x is drawn before z, so a seeded run finds the same points with every compiler.
-  const vec3 candidate{centre.x + Random::Range(-0.5f * size.x, 0.5f * size.x),
-                       centre.y + swimHight,
-                       centre.z + Random::Range(-0.5f * size.z, 0.5f * size.z)};
+  const vec3 candidate{centre.x + Random::Range(-half.x, half.x), centre.y + swimHight,
+                       centre.z + Random::Range(-half.z, half.z)};
   const vec3 path = candidate - position;
   const float distance = glm::length(path);
-  if (distance > 0 && Raycast(position, path / distance, distance)) return position;
+  // A path through an obstacle makes the fish draw again next frame. A fish outside its area
+  // heads home untested: every way back meets the pond's edge, and its own position as the
+  // target would let it swim straight on for ever.
+  if (distance > 0 && OverWalkArea(position) && Raycast(position, path / distance, distance))
+    return position;
   return candidate;
 }
 
@@ -117,7 +176,8 @@ vec3 FishBehavior::GetRunPoint(vec3 awayDirection) {
   const vec3 direction = NormalizedOrZero(glm::angleAxis(glm::radians(turn), kUp) * awayDirection);
   const vec3 candidate = transform().Position() + direction * pointDistance;
   const vec3 probe = candidate + kUp * kWaterProbeHeight;
-  if (Raycast(probe, -kUp, kWaterProbeHeight) && hit.collider &&
+  // Over water of the fish's own area only: open water (the sea) would lead it away for good.
+  if (OverWalkArea(candidate) && Raycast(probe, -kUp, kWaterProbeHeight) && hit.collider &&
       hit.collider->gameObject().CompareTag(Tags::Water))
     return candidate;
   return GetWalkPosition();

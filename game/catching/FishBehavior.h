@@ -1,6 +1,7 @@
 // Swims a fish about its pond: it wanders between random points of the walk area and flees from
-// its chaser to points over water, turning at a limited rate and changing speed smoothly, so it
-// swims in arcs. It stops for good once caught.
+// its chaser to points over the area's water, turning level at a limited rate and changing speed
+// smoothly, so it swims in arcs; at the area's edge it swims along it, so it never leaves the
+// area. It stops for good once caught.
 #pragma once
 
 #include "engine/anim/AnimationPlayer.h"
@@ -48,6 +49,8 @@ class FishBehavior : public engine::Component {
 
   // Picks the next target: a flee point while chased, else a wander point.
   void ChangeTargetPosition();
+  // Whether the point lies over the walk area (its x and z); true without an area.
+  bool OverWalkArea(engine::vec3 point) const;
   // Animates the outline width to targetValue over 0.2 s.
   engine::Routine ChangeOutLineValue(float targetValue);
 
@@ -57,6 +60,12 @@ class FishBehavior : public engine::Component {
   void Start() override;
 
  private:
+  // The walk area's centre and half size (x and z of its local scale); false without one.
+  bool WalkAreaBounds(engine::vec3& centre, engine::vec3& half) const;
+  // `forward` bent along the walk area's edge where a step of `stepLength` would take the fish
+  // further out, so that a fish swims along the edge until its turn brings it back in.
+  engine::vec3 AlongWalkAreaEdge(engine::vec3 position, engine::vec3 forward,
+                                 float stepLength) const;
   engine::vec3 GetWalkPosition();
   engine::vec3 GetRunPoint(engine::vec3 awayDirection);
   bool Raycast(engine::vec3 origin, engine::vec3 direction, float distance);

@@ -6,8 +6,10 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/catching/FishUIManager.h"
@@ -81,18 +83,34 @@ TEST_F(FishTest, AFleePointOverLandOrOverNothingFallsBackToAWanderPointAtFleeSpe
 }
 
 TEST_F(FishTest, AWanderPathThroughAnObstacleMakesTheFishTargetItselfUntilTheNextDraw) {
-  GameObject& far = Area({10, 0, 0}, {0.01f, 0.01f});
-  Fish& fish = MakeFish("Sardine", {0, -0.2f, 0}, &far);
+  // A strip of area from the fish at x 0 to x 10, with a wall across it at x 1.
+  GameObject& strip = Area({5, 0, 0}, {10, 0});
+  Fish& fish = MakeFish("Sardine", {0, -0.2f, 0}, &strip);
   FishBehavior& behavior = BehaviorOf(fish);
   Frames(1);
-  auto& wall = Box("Wall", {5, 0, 0}, {1, 4, 20}, "Untagged", 7);
+  auto& wall = Box("Wall", {1, 0, 0}, {1, 4, 20}, "Untagged", 7);
   physics.SyncTransforms();
+  Random::InitState(7);
+  ASSERT_GT(5 + Random::Range(-5.f, 5.f), 1.5f) << "the seed draws a point beyond the wall";
+  Random::InitState(7);
   behavior.ChangeTargetPosition();
   EXPECT_EQ(behavior.targetPosition, fish.transform().Position());
   Destroy(wall.gameObject());
   Frames(2);  // gone at the end of the first; then the fish, on its own target, draws again
-  EXPECT_NEAR(behavior.targetPosition.x, 10, 0.01f);
+  EXPECT_NE(behavior.targetPosition, fish.transform().Position());
+  EXPECT_TRUE(behavior.OverWalkArea(behavior.targetPosition));
   EXPECT_FLOAT_EQ(behavior.targetPosition.y, behavior.swimHight);
+}
+
+TEST_F(FishTest, AFishOutsideItsAreaHeadsHomeThoughThePondsEdgeLiesBetween) {
+  // Out on land north of the pond (the fixture's water reaches z 20): the water's side is in
+  // the way of every wander point.
+  Fish& fish = MakeFish("Sardine", {0, -0.2f, 30}, area);
+  FishBehavior& behavior = BehaviorOf(fish);
+  Frames(1);
+  EXPECT_TRUE(behavior.OverWalkArea(behavior.targetPosition));
+  Frames(64 * 30);
+  EXPECT_TRUE(behavior.OverWalkArea(fish.transform().Position()));
 }
 
 TEST_F(FishTest, AWanderPointDrawsItsXBeforeItsZSoSeededRunsRepeat) {
@@ -121,12 +139,27 @@ TEST_F(FishTest, AFishSwimsInArcsAtItsSmoothedSpeedAndStaysInThePond) {
     if (glm::length(moved) > 1e-6f) {  // it only ever moves along its own forward axis
       EXPECT_GT(glm::dot(glm::normalize(moved), fish.transform().Forward()), 0.999f);
     }
-    EXPECT_LT(std::abs(now.x), 6.f);
-    EXPECT_LT(std::abs(now.z), 5.f);
+    EXPECT_TRUE(behavior.OverWalkArea(now)) << now.x << ", " << now.z;
     last = now;
   }
   EXPECT_LE(fastest, behavior.swimSpeed + 1e-3f);
   EXPECT_GT(fastest, behavior.swimSpeed * 0.9f);
+}
+
+TEST_F(FishTest, AFishTurnsLevelTowardATargetBehindItAndALittleHigher) {
+  Fish& fish = MakeFish("Sardine", {0, -0.2f, 0}, area);  // facing +z
+  FishBehavior& behavior = BehaviorOf(fish);
+  Frames(1);
+  fish.transform().SetPositionAndRotation({0, -0.2f, 0}, quat(1, 0, 0, 0));
+  behavior.targetPosition = {0, -0.1f, -3};
+  behavior.targetSpeed = behavior.speed = behavior.runSpeed;
+  float highest = -1;
+  for (int i = 0; i < 64; ++i) {
+    Frames(1);
+    highest = std::max(highest, fish.transform().Position().y);
+  }
+  EXPECT_LT(highest, -0.1f + 1e-3f) << "a turn in the plane of the two directions loops up";
+  EXPECT_LT(fish.transform().Forward().z, 0) << "it has turned round";
 }
 
 TEST_F(FishTest, ACaughtFishStopsSwitchesItsColliderOffAndSplashes) {
@@ -203,6 +236,29 @@ TEST_F(FishTest, TheProgressBarRunsDownDuringACatchAndHidesWhenItIsCancelled) {
   chaser.Exit(fish);
   EXPECT_FALSE(content.activeSelf());
   EXPECT_FALSE(ui->isLockActive) << "a fish of the player's level shows no lock";
+}
+
+// The player is at the middle of the screen and the fish it catches about it: a drag that
+// starts on one of their boards must reach the joystick, not the interface.
+TEST_F(FishTest, AFishsBoardShowsItsLockAndBarButLetsThePointerThrough) {
+  GameObject& eye = world.CreateObject("Camera");
+  eye.SetTag("MainCamera");
+  eye.transform().SetPosition({0, 1, -6});  // looking along +z at the fish
+  eye.AddComponent<Camera>();
+  for (const char* kind : {"Sardine", "Mackerel", "Snapper", "Tuna"}) {
+    SCOPED_TRACE(kind);
+    Fish& fish = MakeFish(kind, {0, -0.2f, 0}, area);
+    Frames(1);
+    Transform& board = *fish.transform().Find("UI");
+    for (const char* part : {"Progress", "Lock/Sign"})
+      board.Find(part)->gameObject().SetActive(true);
+    for (const char* part : {"Progress/Bar", "Lock/Sign", "Lock/Sign/Level"}) {
+      const vec3 at = Camera::main()->WorldToScreenPoint(board.Find(part)->Position());
+      EXPECT_EQ(WidgetAt(vec2(at)), nullptr) << part;
+    }
+    Destroy(fish.gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(FishTest, ALockedFishShowsItsLockOnceAndDropsItAfterTheChase) {

@@ -1,10 +1,17 @@
 // Catching in the restaurant level: a scripted finger taps the start panel away, walks the player
-// into the first pond and chases its sardines until the backpack is full.
+// into the first pond and chases its sardines until the backpack is full; and minutes of chasing
+// through every pond keep each fish in its pond.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/catching/FishBehavior.h"
 #include "game/catching/FishSpawner.h"
 #include "game/catching/PlayerFishCatcher.h"
 #include "tests/game/player/PlayerWorld.h"
@@ -83,6 +90,53 @@ TEST_F(CatchingSceneTest, ThePlayerSwimsAfterTheSardinesOfThePondUntilTheBackpac
   EXPECT_LE(backpack.ItemsCount(), capacity + catcher->catchLimit - 1);
   EXPECT_EQ(backpack.GetItemAmount("Sardine"), backpack.ItemsCount());
   EXPECT_TRUE(catcher->catchingCatchables.empty());
+}
+
+// How far the fish is from its pond: outside its area (x and z), or off its swimming depth by
+// more than half a metre; 0 when it is where it belongs.
+float Stray(const FishBehavior& fish) {
+  const Transform& area = fish.walkArea->transform();
+  const vec3 at = fish.transform().Position(), centre = area.Position();
+  const vec3 half = 0.5f * area.LocalScale();
+  return std::max({0.f, std::abs(at.x - centre.x) - half.x, std::abs(at.z - centre.z) - half.z,
+                   std::abs(at.y - (centre.y + fish.swimHight)) - 0.5f});
+}
+
+TEST(FishSessionTest, MinutesOfChasingThroughEveryPondKeepEachFishInItsPond) {
+  auto store = PrefsStore::InMemory();
+  store->SetInt("Level Resource", 4);  // every pond stocked and refilling
+  Random::InitState(1);
+  PlayerWorld game("Level1", store.get());
+  ASSERT_TRUE(game.loaded);
+  auto* catcher = game.Root().gameObject().GetComponentInChildren<PlayerFishCatcher>();
+  ASSERT_NE(catcher, nullptr);
+  catcher->playerInventory->startCapacity = 1 << 30;  // it never fills
+  game.Frames(10);
+  game.Script("1 down 360 400\n3 up");  // past the start panel
+  game.Frames(20);
+
+  // The player swims laps through each pond in turn, half a minute a pond, twice round.
+  const auto ponds = game.world.FindObjectsOfType<FishSpawner>();
+  ASSERT_EQ(ponds.size(), 4u);
+  constexpr int kFramesPerPond = 60 * 30;
+  float worst = 0;
+  int chased = 0;
+  for (int frame = 0; frame < 2 * kFramesPerPond * 4; ++frame) {
+    const FishSpawner& pond = *ponds[frame / kFramesPerPond % 4];
+    const float angle = frame * game.step * 2 * std::numbers::pi_v<float> / 6;  // a lap in 6 s
+    const vec3 centre = pond.transform().Position();
+    game.Root().SetPosition({centre.x + 2 * std::cos(angle), 0, centre.z + 1.5f * std::sin(angle)});
+    game.Frames(1);
+    for (const FishSpawner* spawner : ponds)
+      for (const auto& catchable : spawner->spawnedFishs) {
+        const FishBehavior& fish = *catchable->GetComponent<FishBehavior>();
+        worst = std::max(worst, Stray(fish));
+        chased += fish.GettingChase;
+      }
+  }
+  EXPECT_EQ(worst, 0) << "the farthest a fish strayed from its pond, in metres";
+  EXPECT_GT(catcher->playerInventory->ItemsCount(), 50) << "the player caught all along";
+  EXPECT_GT(chased, 60 * 60) << "fish fled for a minute in all";
 }
 
 }  // namespace
