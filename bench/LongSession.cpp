@@ -2,9 +2,9 @@
 // finger on the joystick that walks the player round the island for ever (through each pond,
 // both gates, the kitchen and out to sea), catching fish all the way (the backpack never fills).
 // Every minute of game time it prints that minute's frame time (median and mean, wall clock),
-// the heap in use and the resident size, the colliders, the fish caught so far and how far the
-// farthest fish strayed outside its pond's area; at the end the last minute against the first. A
-// session that stays flat keeps both within a few per cent.
+// the heap in use and the resident size, the colliders and the physics grid's cells, the fish
+// caught so far and how far the farthest fish strayed outside its pond's area; at the end, the
+// last minute against the first. A session that stays flat keeps both within a few per cent.
 //
 //   LongSession [--minutes N] [--seed N]       (default: 60 minutes, seed 1)
 #include <algorithm>
@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
   std::vector<double> frameMs(kFramesPerMinute);
   std::vector<Minute> log;
   std::printf(
-      "minute  median ms  mean ms  heap MB  resident MB  colliders  caught  farthest "
-      "stray m\n");
+      "minute  median ms  mean ms  heap MB  resident MB  colliders  grid cells  caught  "
+      "farthest stray m\n");
   for (int minute = 1; minute <= minutes; ++minute) {
     float stray = 0;
     for (double& ms : frameMs) {
@@ -174,9 +174,13 @@ int main(int argc, char** argv) {
     m.heapMb = HeapMegabytes();
     m.residentMb = ResidentMegabytes();
     log.push_back(m);
-    std::printf("%6d  %9.4f  %7.4f  %7.2f  %11.2f  %9zu  %6d  %16.2f\n", minute, m.medianMs,
-                m.meanMs, m.heapMb, m.residentMb, world.Get<Physics>()->colliderCount(),
-                backpack.ItemsCount(), stray);
+    const Physics& physics = *world.Get<Physics>();
+    std::printf(
+        "%6d  %9.4f  %7.4f  %7.2f  %11.2f  %9zu  %10zu  %6d  %16.2f
+        ", minute,
+        m.medianMs,
+        m.meanMs, m.heapMb, m.residentMb, physics.colliderCount(), physics.gridCellCount(),
+        backpack.ItemsCount(), stray);
     std::fflush(stdout);
   }
   const Minute& first = log.front();

@@ -28,21 +28,40 @@ void Transform::SetLocalScale(vec3 s) {
   MarkDirty();
 }
 
-const glm::mat4& Transform::WorldMatrix() const {
-  if (dirty_) {
-    glm::mat4 local = glm::mat4_cast(localRotation_);
-    local[0] *= localScale_.x;
-    local[1] *= localScale_.y;
-    local[2] *= localScale_.z;
-    local[3] = vec4(localPosition_, 1);
-    world_ = parent_ ? parent_->WorldMatrix() * local : local;
-    dirty_ = false;
-  }
-  return world_;
+namespace {
+
+// Scales, then rotates, then moves: the matrix of a local transform, as glm::mat4_cast and a
+// column scale would give it (the same products), without the temporaries.
+glm::mat4 Compose(vec3 position, quat q, vec3 scale) {
+  const float x2 = q.x + q.x, y2 = q.y + q.y, z2 = q.z + q.z;
+  const float xx = q.x * x2, xy = q.x * y2, xz = q.x * z2, yy = q.y * y2, yz = q.y * z2;
+  const float zz = q.z * z2, wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+  return {vec4((1 - (yy + zz)) * scale.x, (xy + wz) * scale.x, (xz - wy) * scale.x, 0),
+          vec4((xy - wz) * scale.y, (1 - (xx + zz)) * scale.y, (yz + wx) * scale.y, 0),
+          vec4((xz + wy) * scale.z, (yz - wx) * scale.z, (1 - (xx + yy)) * scale.z, 0),
+          vec4(position, 1)};
 }
 
-quat Transform::Rotation() const {
-  return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+// a * b for two matrices whose last row is (0, 0, 0, 1), as the full product sums it.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+  glm::mat4 m;
+  for (int j = 0; j < 3; ++j) m[j] = a[0] * b[j][0] + a[1] * b[j][1] + a[2] * b[j][2];
+  m[3] = a[0] * b[3][0] + a[1] * b[3][1] + a[2] * b[3][2] + a[3];
+  return m;
+}
+
+}  // namespace
+
+void Transform::Recompute() const {
+  const glm::mat4 local = Compose(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    world_ = AffineProduct(parent_->WorldMatrix(), local);
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+  }
+  dirty_ = false;
 }
 
 vec3 Transform::LossyScale() const {
@@ -51,7 +70,9 @@ vec3 Transform::LossyScale() const {
 }
 
 vec3 Transform::InverseTransformPoint(vec3 world) const {
-  return vec3(glm::inverse(WorldMatrix()) * vec4(world, 1));
+  // The world matrix is affine: its 3 x 3 part inverted undoes it, cheaper than a 4 x 4 inverse.
+  const glm::mat4& m = WorldMatrix();
+  return glm::inverse(glm::mat3(m)) * (world - vec3(m[3]));
 }
 
 void Transform::SetPosition(vec3 p) {

@@ -1,5 +1,6 @@
 // Position, rotation and scale of a game object within its parent, and the object hierarchy.
-// World values are cached and recomputed lazily: a change marks the subtree dirty.
+// World values (the matrix and the rotation) are cached and recomputed lazily: a change marks
+// the subtree dirty, and the first read after it works out the node and the parents it needs.
 #pragma once
 
 #include <string_view>
@@ -28,8 +29,13 @@ class Transform {
   void SetLocalScale(vec3 s);
   void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(Euler(degrees)); }
 
-  vec3 Position() const { return vec3(WorldMatrix()[3]); }
-  quat Rotation() const;
+  // A root's world values are its own: read without working out its matrix.
+  vec3 Position() const { return parent_ ? vec3(WorldMatrix()[3]) : localPosition_; }
+  quat Rotation() const {
+    if (!parent_) return localRotation_;
+    if (dirty_) Recompute();
+    return worldRotation_;
+  }
   vec3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
   vec3 LossyScale() const;
   void SetPosition(vec3 p);
@@ -48,7 +54,10 @@ class Transform {
     SetLocalRotation(localRotation_ * Euler(localEulerDegrees));
   }
 
-  const glm::mat4& WorldMatrix() const;
+  const glm::mat4& WorldMatrix() const {
+    if (dirty_) Recompute();
+    return world_;
+  }
   vec3 TransformPoint(vec3 local) const { return vec3(WorldMatrix() * vec4(local, 1)); }
   vec3 InverseTransformPoint(vec3 world) const;
   vec3 TransformDirection(vec3 local) const { return Rotation() * local; }
@@ -72,6 +81,7 @@ class Transform {
  private:
   friend class World;
   void MarkDirty();
+  void Recompute() const;
   void Detach();
 
   GameObject& gameObject_;
@@ -81,6 +91,7 @@ class Transform {
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1};
   mutable glm::mat4 world_{1};
+  mutable quat worldRotation_{1, 0, 0, 0};  // the parents' rotations and the own, normalised
   mutable bool dirty_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/KinematicBody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
@@ -103,6 +104,7 @@ void Physics::Register(Collider& collider) {
   collider.physics_ = this;
   collider.proxy_ = index;
   proxies_[index].collider = &collider;
+  proxies_[index].sphere = dynamic_cast<const SphereCollider*>(&collider);
   extents_[index].body = BodyOf(collider);
   joined_.push_back(index);  // read later: the caller may still be setting its fields
 }
@@ -113,6 +115,7 @@ void Physics::Unregister(Collider& collider) {
   Unplace(index);
   Proxy& proxy = proxies_[index];
   proxy.collider = nullptr;
+  proxy.sphere = nullptr;
   extents_[index].body = {};
   ++proxy.serial;
   freeProxies_.push_back(index);
@@ -151,22 +154,32 @@ bool Physics::IsMoving(const Collider& collider) const {
 void Physics::Refresh(uint32_t index) {
   Proxy& proxy = proxies_[index];
   Extent& extent = extents_[index];
-  ::new (&proxy.shape) Shape(proxy.collider->WorldShape());  // built in place, not copied
-  extent.bounds = proxy.shape.Bounds();
-  extent.trigger = proxy.collider->isTrigger;
-  SpatialGrid::Range cells = grid_.RangeOf(extent.bounds);
-  extent.firstX = cells.x0;
-  extent.firstZ = cells.z0;
-  bool large = cells.CellCount() > kLargeCells;
-  if (large == proxy.large && (large || cells == proxy.cells)) return;
-  Unplace(index);
-  proxy.large = large;
-  if (large) {
-    large_.push_back(index);
+  Shape& shape = proxy.shape;
+  if (proxy.sphere) {  // the commonest trigger, read without a general shape
+    proxy.sphere->WorldSphere(shape.a, shape.radius);
+    shape.kind = Shape::Kind::kRound;
+    shape.b = shape.a;
+    extent.bounds = {shape.a - shape.radius, shape.a + shape.radius};
   } else {
-    proxy.cells = cells;
-    grid_.Insert(index, cells);
+    ::new (&shape) Shape(proxy.collider->WorldShape());  // built in place, not copied
+    extent.bounds = shape.Bounds();
   }
+  extent.sphere = proxy.sphere != nullptr;
+  extent.trigger = proxy.collider->isTrigger;
+  const SpatialGrid::Range cells = grid_.RangeOf(extent.bounds);
+  const bool large = cells.CellCount() > kLargeCells, moving = IsMoving(index);
+  if (large == proxy.large && (large || (cells == proxy.cells && moving == proxy.movingInGrid)))
+    return;
+  if (!large && !proxy.large) {  // moved across cells: only those it leaves or enters change
+    grid_.Move(index, proxy.cells, cells, moving);
+  } else {
+    Unplace(index);
+    if (large) large_.push_back(index);
+    if (!large) grid_.Insert(index, cells, moving);
+  }
+  proxy.large = large;
+  proxy.cells = large ? SpatialGrid::Range{} : cells;
+  proxy.movingInGrid = moving;
 }
 
 void Physics::Unplace(uint32_t index) {
@@ -183,8 +196,12 @@ void Physics::Unplace(uint32_t index) {
 }
 
 void Physics::SyncTransforms() {
-  for (uint32_t i = 0; i < proxies_.size(); ++i)
-    if (proxies_[i].collider) Refresh(i);
+  movers_.clear();
+  for (uint32_t i = 0; i < proxies_.size(); ++i) {
+    if (!proxies_[i].collider) continue;
+    Refresh(i);
+    if (IsMoving(i)) movers_.push_back(i);
+  }
   joined_.clear();
 }
 
@@ -237,7 +254,7 @@ bool Physics::Raycast(vec3 origin, vec3 direction, float maxDistance, LayerMask 
 
   // A hit nearer than where the ray leaves a cell cannot be beaten by a later cell.
   WalkRay(grid_, origin, dir, maxDistance, [&](int x, int z, float exit) {
-    for (uint32_t index : grid_.Items(x, z)) test(index);
+    grid_.ForEachEntry({x, z, x, z}, [&](int, int, SpatialGrid::Entry e) { test(e.item()); });
     return !nearestCollider || nearest > exit;
   });
 
@@ -269,9 +286,7 @@ void Physics::OverlapBounds(const Aabb& area, LayerMask layerMask, std::vector<C
     return;
   }
   for (uint32_t index : large_) take(index);
-  for (int z = cells.z0; z <= cells.z1; ++z)
-    for (int x = cells.x0; x <= cells.x1; ++x)
-      for (uint32_t index : grid_.Items(x, z)) take(index);
+  grid_.ForEachEntry(cells, [&](int, int, SpatialGrid::Entry e) { take(e.item()); });
 }
 
 // ---- trigger contacts
@@ -284,62 +299,55 @@ void Physics::FixedStep(float /*step*/) {
   for (const Report& report : contacts_) Deliver(report);
 }
 
-// Pairs are sought cell by cell, so that a cell's items are read together; colliders too large
-// for the grid are paired apart.
+// Cell by cell over the grid's cells in order (only those that hold a mover and another), so
+// that the cells are read in one sweep; movers too large for the grid are paired apart.
 void Physics::FindPairs() {
   current_.clear();
-  for (uint32_t cell = 0; cell < grid_.cellCount(); ++cell) PairsInCell(cell);
-  PairsWithLarge();
+  grid_.ForEachCellWithMovers([&](std::span<const SpatialGrid::Entry> entries) {
+    for (SpatialGrid::Entry a : entries) {
+      if (!a.moving()) continue;
+      for (SpatialGrid::Entry b : entries) {
+        // Each pair once: of two movers the lower one pairs, and a pair that shares several
+        // cells is taken in the first that both cover (where one of them begins across, and
+        // one along). The entries alone settle most.
+        const bool pairs = b.moving() ? b.item() > a.item() : b.item() != a.item();
+        if (pairs && SpatialGrid::Entry{a.bits | b.bits}.FirstCellOfBoth())
+          Consider(a.item(), b.item());
+      }
+    }
+  });
+  for (uint32_t mover : movers_) {
+    if (proxies_[mover].large) {
+      PairsOfLargeMover(mover);
+      continue;
+    }
+    for (uint32_t large : large_)
+      if (!IsMoving(large)) Consider(mover, large);
+  }
   std::sort(current_.begin(), current_.end(),
             [](const Pair& a, const Pair& b) { return a.key < b.key; });
 }
 
-void Physics::PairsWithLarge() {
+// Every collider: a small mover meets this one here, and of two large movers the lower pairs.
+void Physics::PairsOfLargeMover(uint32_t mover) {
   const uint32_t count = static_cast<uint32_t>(proxies_.size());
-  for (uint32_t i = 0; i < count; ++i) {
-    if (!proxies_[i].collider || !IsMoving(i)) continue;
-    if (!proxies_[i].large) {
-      for (uint32_t j : large_)
-        if (!IsMoving(j)) Consider(i, j);
-      continue;
-    }
-    // Each pair once: a small mover meets this one above, and of two large movers the lower.
-    for (uint32_t j = 0; j < count; ++j)
-      if (j != i && proxies_[j].collider && (!IsMoving(j) || !proxies_[j].large || j > i))
-        Consider(i, j);
-  }
-}
-
-void Physics::PairsInCell(uint32_t cell) {
-  std::span<const uint32_t> items = grid_.ItemsOf(cell);
-  if (items.size() < 2) return;
-  // A copy of the cell's extents, so that the loop below runs on data in cache.
-  cellItems_.clear();
-  bool anyMover = false;
-  for (uint32_t index : items) {
-    cellItems_.push_back({index, extents_[index]});
-    anyMover = anyMover || IsMoving(index);
-  }
-  if (!anyMover) return;
-  const int x = grid_.CellX(cell), z = grid_.CellZ(cell);
-  for (const CellItem& a : cellItems_) {
-    if (!a.extent.body.generation) continue;  // pairs need a mover
-    for (const CellItem& b : cellItems_) {
-      bool moving = b.extent.body.generation != 0;
-      if (b.index == a.index || (moving && b.index < a.index)) continue;  // the lower mover pairs
-      if (!a.extent.MayPairWith(b.extent)) continue;
-      // A pair that shares several cells is taken in the first cell both cover.
-      if (std::max(a.extent.firstX, b.extent.firstX) != x ||
-          std::max(a.extent.firstZ, b.extent.firstZ) != z)
-        continue;
-      if (Overlap(proxies_[a.index].shape, proxies_[b.index].shape)) AddPair(a.index, b.index);
-    }
-  }
+  for (uint32_t other = 0; other < count; ++other)
+    if (other != mover && proxies_[other].collider &&
+        (!IsMoving(other) || !proxies_[other].large || other > mover))
+      Consider(mover, other);
 }
 
 void Physics::Consider(uint32_t i, uint32_t j) {
-  if (extents_[i].MayPairWith(extents_[j]) && Overlap(proxies_[i].shape, proxies_[j].shape))
-    AddPair(i, j);
+  if (extents_[i].MayPairWith(extents_[j]) && ShapesOverlap(i, j)) AddPair(i, j);
+}
+
+bool Physics::ShapesOverlap(uint32_t i, uint32_t j) const {
+  const Shape& s = proxies_[i].shape;
+  const Shape& t = proxies_[j].shape;
+  if (!extents_[i].sphere || !extents_[j].sphere) return Overlap(s, t);
+  const vec3 apart = s.a - t.a;  // as Overlap finds it for two balls, without its general steps
+  const float reach = s.radius + t.radius;
+  return glm::dot(apart, apart) <= reach * reach;
 }
 
 void Physics::AddPair(uint32_t i, uint32_t j) {

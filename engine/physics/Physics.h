@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class SphereCollider;
+
 struct RaycastHit {
   vec3 point{0};
   vec3 normal{0};
@@ -56,6 +58,8 @@ class Physics final : public WorldSystem {
   // Re-reads every collider's transform and shape fields; each fixed step begins with it.
   void SyncTransforms();
   size_t colliderCount() const { return proxies_.size() - freeProxies_.size(); }
+  // The broad phase's cells that hold colliders now.
+  size_t gridCellCount() const { return grid_.cellCount(); }
 
   void FixedStep(float step) override;
 
@@ -66,19 +70,21 @@ class Physics final : public WorldSystem {
 
   // A collider as the broad phase sees it.
   struct Proxy {
-    Collider* collider = nullptr;  // none while the slot is free
-    uint32_t serial = 0;           // changes when the slot is freed, so old pairs go stale
-    bool large = false;            // too big for the grid: kept in large_ instead
-    mutable uint32_t mark = 0;     // visited by the current query
+    Collider* collider = nullptr;            // none while the slot is free
+    const SphereCollider* sphere = nullptr;  // the same collider when it is a sphere
+    uint32_t serial = 0;        // changes when the slot is freed, so old pairs go stale
+    bool large = false;         // too big for the grid: kept in large_ instead
+    bool movingInGrid = false;  // what its grid entries say
+    mutable uint32_t mark = 0;  // visited by the current query
     Shape shape;
     SpatialGrid::Range cells;
   };
   // What the pair search reads of every neighbour, apart and small so that it stays in cache.
   struct Extent {
     Aabb bounds;
-    int firstX = 0, firstZ = 0;  // its lowest grid cell
-    ObjectId body;               // the moving object that carries it; none when static
+    ObjectId body;  // the moving object that carries it; none when static
     bool trigger = false;
+    bool sphere = false;
     // Whether the two can report at all and their bounds meet (for a mover and another).
     bool MayPairWith(const Extent& other) const {
       return (trigger || other.trigger) && body != other.body && bounds.Overlaps(other.bounds);
@@ -109,10 +115,10 @@ class Physics final : public WorldSystem {
   bool IsLive(const Pair& pair) const;
 
   void FindPairs();
-  void PairsInCell(uint32_t cell);
-  void PairsWithLarge();
+  void PairsOfLargeMover(uint32_t mover);
   // Adds the pair when it can report and the shapes overlap.
   void Consider(uint32_t i, uint32_t j);
+  bool ShapesOverlap(uint32_t i, uint32_t j) const;
   void AddPair(uint32_t i, uint32_t j);
   void CompareWithLastStep();
   void Deliver(const Report& report);
@@ -125,12 +131,8 @@ class Physics final : public WorldSystem {
   std::vector<uint32_t> freeProxies_;
   std::vector<uint32_t> large_;
   std::vector<uint32_t> joined_;  // registered since the last refresh, shape not yet read
+  std::vector<uint32_t> movers_;  // as the last refresh found them, in proxy order
   mutable uint32_t mark_ = 0;
-  struct CellItem {
-    uint32_t index;
-    Extent extent;
-  };
-  std::vector<CellItem> cellItems_;       // the cell being searched
   std::vector<Pair> previous_, current_;  // overlapping pairs, sorted by key
   std::vector<Report> exits_, contacts_;
 };

@@ -12,6 +12,9 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   Shape WorldShape() const override;
+  // The ball in world space, without building a general shape (physics reads every sphere so
+  // at every step).
+  void WorldSphere(vec3& centre, float& worldRadius) const;
 };
 
 }  // namespace engine

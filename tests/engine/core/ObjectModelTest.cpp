@@ -58,6 +58,27 @@ TEST(TransformTest, SetParentKeepsWorldValuesOrLocalValues) {
   EXPECT_EQ(world.ActiveScene().roots().size(), 1u);
 }
 
+// World values are kept from one read to the next: a turn anywhere above must still reach them.
+TEST(TransformTest, WorldRotationAndPositionFollowEveryChangeAbove) {
+  World world;
+  Transform& root = world.CreateObject("root").transform();
+  Transform& middle = world.CreateObject("middle", &root).transform();
+  Transform& leaf = world.CreateObject("leaf", &middle).transform();
+  middle.SetLocalPosition({0, 0, 2});
+  leaf.SetLocalPosition({0, 0, 1});
+  ExpectNear(leaf.Forward(), kForward, "at first");
+  root.SetRotation(Euler(0, 90, 0));
+  ExpectNear(leaf.Forward(), kRight, "the root's yaw");
+  ExpectNear(leaf.Position(), {3, 0, 0}, "the root's yaw moves it too");
+  middle.SetLocalRotation(Euler(0, 90, 0));
+  ExpectNear(leaf.Forward(), -kForward, "and the middle's on top");
+  leaf.SetRotation(Euler(0, -90, 0));
+  ExpectNear(leaf.Forward(), -kRight, "a world rotation set under turned parents");
+  ExpectNear(leaf.LocalRotation() * kForward, kRight, "is undone by the parents' turns");
+  leaf.SetPosition({5, 1, 5});
+  ExpectNear(leaf.Position(), {5, 1, 5}, "a world position set under them");
+}
+
 TEST(TransformTest, ForwardAxisEulerAndLookRotation) {
   struct Case {
     vec3 euler, forward;

@@ -162,17 +162,17 @@ struct PairLog : Component {
     auto [low, high] = std::minmax(name(), other.name());
     heard->insert(low + "|" + high);
   }
-  std::set<std::string>* heard = nullptr;
+  std::multiset<std::string>* heard = nullptr;  // each pair is told to both of its objects
 };
 
 // The grid, its large-collider list and the step-to-step bookkeeping against a test of every
-// pair, in a crowd of every shape, size and kind.
+// pair, in a crowd of every shape, size and kind: each overlapping pair once, to both objects.
 TEST_F(TriggerTest, ReportsExactlyTheOverlappingPairsOfACrowd) {
   std::mt19937 random(7);
   auto uniform = [&](float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random);
   };
-  std::set<std::string> heard;
+  std::multiset<std::string> heard;
   std::vector<Collider*> all;
   for (int i = 0; i < 300; ++i) {
     GameObject& o =
@@ -208,7 +208,7 @@ TEST_F(TriggerTest, ReportsExactlyTheOverlappingPairsOfACrowd) {
       if (scene.physics.IsMoving(*c)) c->transform().Translate({uniform(-3, 3), 0, uniform(-3, 3)});
     heard.clear();
     Step();
-    std::set<std::string> expected;
+    std::multiset<std::string> expected;
     for (size_t i = 0; i < all.size(); ++i) {
       for (size_t j = i + 1; j < all.size(); ++j) {
         Collider &a = *all[i], &b = *all[j];
@@ -216,12 +216,13 @@ TEST_F(TriggerTest, ReportsExactlyTheOverlappingPairsOfACrowd) {
                          (scene.physics.IsMoving(a) || scene.physics.IsMoving(b));
         if (qualifies && Overlap(a.WorldShape(), b.WorldShape())) {
           auto [low, high] = std::minmax(a.name(), b.name());
+          expected.insert(low + "|" + high);  // once for each of the two
           expected.insert(low + "|" + high);
         }
       }
     }
     EXPECT_EQ(heard, expected) << "step " << step;
-    EXPECT_GT(expected.size(), 20u);
+    EXPECT_GT(expected.size(), 2 * 20u);
   }
 }
 
