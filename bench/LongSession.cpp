@@ -175,12 +175,9 @@ int main(int argc, char** argv) {
     m.residentMb = ResidentMegabytes();
     log.push_back(m);
     const Physics& physics = *world.Get<Physics>();
-    std::printf(
-        "%6d  %9.4f  %7.4f  %7.2f  %11.2f  %9zu  %10zu  %6d  %16.2f
-        ", minute,
-        m.medianMs,
-        m.meanMs, m.heapMb, m.residentMb, physics.colliderCount(), physics.gridCellCount(),
-        backpack.ItemsCount(), stray);
+    std::printf("%6d  %9.4f  %7.4f  %7.2f  %11.2f  %9zu  %10zu  %6d  %16.2f\n", minute, m.medianMs,
+                m.meanMs, m.heapMb, m.residentMb, physics.colliderCount(), physics.gridCellCount(),
+                backpack.ItemsCount(), stray);
     std::fflush(stdout);
   }
   const Minute& first = log.front();

@@ -39,7 +39,9 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, GameObject& 
       Report(*clip_, player, "it has no child \"" + track.path + "\"; that track is skipped");
       continue;
     }
-    Target target{&track, &found->gameObject(), nullptr};
+    Target target{
+        &track,           &found->gameObject(), nullptr, track.position.Any(), track.rotation.Any(),
+        track.scale.Any()};
     if (track.color.Any()) {
       target.tint = found->gameObject().GetComponent<Tintable>();
       if (!target.tint)
@@ -49,16 +51,21 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, GameObject& 
   }
 }
 
-void ClipBinding::Sample(float time) const {
-  for (const Target& target : targets_) {
+void ClipBinding::Sample(float time) {
+  for (Target& target : targets_) {
     GameObject* object = target.object.Get();
     if (!object) continue;
     const ClipTrack& track = *target.track;
     Transform& t = object->transform();
-    if (track.position.Any()) t.SetLocalPosition(Posed(t.LocalPosition(), track.position, time));
-    if (track.rotation.Any())
-      t.SetLocalEulerAngles(Posed(t.LocalEulerAngles(), track.rotation, time));
-    if (track.scale.Any()) t.SetLocalScale(Posed(t.LocalScale(), track.scale, time));
+    if (target.moves) t.SetLocalPosition(Posed(t.LocalPosition(), track.position, time));
+    if (target.turns) {
+      const vec3 from =
+          t.LocalRotation() == target.posed ? target.posedAngles : t.LocalEulerAngles();
+      target.posedAngles = Posed(from, track.rotation, time);
+      t.SetLocalEulerAngles(target.posedAngles);
+      target.posed = t.LocalRotation();
+    }
+    if (target.scales) t.SetLocalScale(Posed(t.LocalScale(), track.scale, time));
     if (Tintable* tint = target.tint.Get()) {
       Color c = tint->tint();
       vec4 posed = Posed(vec4(c.r, c.g, c.b, c.a), track.color, time);

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 
@@ -11,21 +12,6 @@ void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
   for (Transform* child : children_) child->MarkDirty();
-}
-
-void Transform::SetLocalPosition(vec3 p) {
-  localPosition_ = p;
-  MarkDirty();
-}
-
-void Transform::SetLocalRotation(quat r) {
-  localRotation_ = glm::normalize(r);
-  MarkDirty();
-}
-
-void Transform::SetLocalScale(vec3 s) {
-  localScale_ = s;
-  MarkDirty();
 }
 
 namespace {
@@ -80,7 +66,8 @@ void Transform::SetPosition(vec3 p) {
 }
 
 void Transform::SetRotation(quat r) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * r : r);
+  // A world rotation is unit: its conjugate undoes it.
+  SetLocalRotation(parent_ ? glm::conjugate(parent_->Rotation()) * r : r);
 }
 
 void Transform::SetPositionAndRotation(vec3 p, quat r) {

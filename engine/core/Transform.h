@@ -3,6 +3,7 @@
 // the subtree dirty, and the first read after it works out the node and the parents it needs.
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,21 @@ class Transform {
   quat LocalRotation() const { return localRotation_; }
   vec3 LocalScale() const { return localScale_; }
   vec3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalPosition(vec3 p);
-  void SetLocalRotation(quat r);
-  void SetLocalScale(vec3 s);
+  // Inline: a rotation handed across a call is stored and read back in halves, a stall that
+  // costs more than the setter.
+  void SetLocalPosition(vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
+  void SetLocalRotation(quat r) {
+    // Rotations made by Euler or LookRotation are unit already; a product drifts off slowly.
+    localRotation_ = std::abs(glm::dot(r, r) - 1) < 1e-6f ? r : glm::normalize(r);
+    Changed();
+  }
+  void SetLocalScale(vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
   void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(Euler(degrees)); }
 
   // A root's world values are its own: read without working out its matrix.
@@ -80,6 +93,9 @@ class Transform {
 
  private:
   friend class World;
+  void Changed() {
+    if (!dirty_) MarkDirty();
+  }
   void MarkDirty();
   void Recompute() const;
   void Detach();

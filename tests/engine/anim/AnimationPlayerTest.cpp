@@ -89,6 +89,28 @@ TEST_F(AnimationPlayerTest, BadRequestsAreReportedAndPlayNothing) {
                               "does not play"}));
 }
 
+// A pitch past 90 degrees reads back out of the quaternion as another yaw and roll; a clip that
+// animates the pitch alone must still pose the pitch it says, and an axis it leaves alone keeps
+// whatever code set there, even between two of its frames.
+TEST_F(AnimationPlayerTest, ARotationIsPosedFromTheClipsOwnAnglesPastAQuarterTurn) {
+  AnimationPlayer& player = entry.AddComponent<AnimationPlayer>();
+  player.AddClip(Clip(R"({"length": 1, "tracks": {"": {"rotation": {"x": [[0, 0], [1, 180]]}}}})",
+                      "Flip"));
+  player.Play("Flip");
+  auto pitchForward = [](float degrees) { return Euler(degrees, 0, 0) * kForward; };
+  for (int frame = 1; frame <= 10; ++frame) {
+    Frames(1);
+    const vec3 forward = entry.transform().Forward();
+    EXPECT_LT(glm::distance(forward, pitchForward(18.f * frame)), 1e-4f) << "frame " << frame;
+  }
+  player.Play("Flip");
+  Frames(2);
+  entry.transform().SetLocalRotation(Euler(0, 90, 0) * entry.transform().LocalRotation());
+  Frames(3);  // at 0.5 s: pitched 90, and the yaw set by code kept
+  EXPECT_LT(glm::distance(entry.transform().Forward(), Euler(90, 90, 0) * kForward), 1e-4f);
+  EXPECT_LT(glm::distance(entry.transform().Up(), Euler(90, 90, 0) * kUp), 1e-4f);
+}
+
 // The shipped loading mark: a default clip that loops, from the content files.
 TEST_F(AnimationPlayerTest, TheDefaultClipPlaysWheneverThePlayerIsEnabled) {
   const auto previousFolder = Assets::Folder();

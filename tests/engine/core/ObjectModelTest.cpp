@@ -95,6 +95,16 @@ TEST(TransformTest, ForwardAxisEulerAndLookRotation) {
     ExpectNear(Euler(back) * kUp, q * kUp, "euler round trip, up");
     ExpectNear(LookRotation(q * kForward, q * kUp) * kUp, q * kUp, "look rotation keeps up");
   }
+  // Upright looks, backwards and near the vertical too: the forward axis along the direction,
+  // no roll, a unit rotation.
+  for (vec3 direction : {vec3(0, 0, 1), vec3(0, 0, -1), vec3(-3, 0, 0), vec3(1, -2, -5),
+                         vec3(1e-4f, 0.3f, -1), vec3(0.001f, 1, 0), vec3(0, -2, -1e-3f)}) {
+    const quat q = LookRotation(direction);
+    ExpectNear(q * kForward, glm::normalize(direction), "upright look, forward");
+    EXPECT_NEAR((q * kRight).y, 0, 1e-5f) << "no roll";
+    EXPECT_GE((q * kUp).y, 0) << "upright";
+    EXPECT_NEAR(glm::length(q), 1, 1e-6f);
+  }
   World world;
   Transform& t = world.CreateObject("t").transform();
   t.LookAt({5, 0, 5});
