@@ -11,6 +11,7 @@ void Transform::MarkDirty() {
   // A dirty node's subtree is dirty already, so the walk stops there.
   if (dirty_) return;
   dirty_ = true;
+  ++version_;
   for (Transform* child : children_) child->MarkDirty();
 }
 

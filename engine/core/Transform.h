@@ -40,6 +40,10 @@ class Transform {
     localScale_ = s;
     Changed();
   }
+  // Differs from what it was whenever the world values may have changed since, if the world
+  // matrix (or a root's values) was read in between: what reads it every step (physics) can
+  // skip what did not move.
+  uint32_t version() const { return version_; }
   void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(Euler(degrees)); }
 
   // A root's world values are its own: read without working out its matrix.
@@ -94,6 +98,7 @@ class Transform {
  private:
   friend class World;
   void Changed() {
+    ++version_;  // even when dirty already: a root's values are read without cleaning it
     if (!dirty_) MarkDirty();
   }
   void MarkDirty();
@@ -109,6 +114,7 @@ class Transform {
   mutable glm::mat4 world_{1};
   mutable quat worldRotation_{1, 0, 0, 0};  // the parents' rotations and the own, normalised
   mutable bool dirty_ = false;
+  uint32_t version_ = 0;
 };
 
 }  // namespace engine

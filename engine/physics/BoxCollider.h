@@ -12,6 +12,7 @@ class BoxCollider : public Collider {
   vec3 size{1};
 
   Shape WorldShape() const override;
+  vec4 ShapeFields() const override { return vec4(size, 0); }
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class CapsuleCollider : public Collider {
   int direction = 1;
 
   Shape WorldShape() const override;
+  vec4 ShapeFields() const override { return {radius, height, static_cast<float>(direction), 0}; }
 };
 
 }  // namespace engine

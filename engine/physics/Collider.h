@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -30,6 +31,10 @@ class Collider : public Component {
   int layer() const;
   // The shape in world space, from the transform as it stands now.
   virtual Shape WorldShape() const = 0;
+  // The fields the shape is made of besides `center` (a box's size, a capsule's radius and
+  // height...): while they, the centre and the transform stay, so does the shape, and physics
+  // need not make it again. NaN, never equal to itself, by default: read again at every step.
+  virtual vec4 ShapeFields() const { return vec4(std::numeric_limits<float>::quiet_NaN()); }
   // The physics this collider is part of; none while it is disabled or its world has none.
   Physics* attachedPhysics() const { return physics_; }
 

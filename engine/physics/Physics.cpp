@@ -105,6 +105,7 @@ void Physics::Register(Collider& collider) {
   collider.proxy_ = index;
   proxies_[index].collider = &collider;
   proxies_[index].sphere = dynamic_cast<const SphereCollider*>(&collider);
+  proxies_[index].fields = vec4(std::numeric_limits<float>::quiet_NaN());  // not made yet
   extents_[index].body = BodyOf(collider);
   joined_.push_back(index);  // read later: the caller may still be setting its fields
 }
@@ -160,7 +161,7 @@ void Physics::Refresh(uint32_t index) {
     shape.kind = Shape::Kind::kRound;
     shape.b = shape.a;
     extent.bounds = {shape.a - shape.radius, shape.a + shape.radius};
-  } else {
+  } else if (!Unchanged(proxy)) {
     ::new (&shape) Shape(proxy.collider->WorldShape());  // built in place, not copied
     extent.bounds = shape.Bounds();
   }
@@ -180,6 +181,19 @@ void Physics::Refresh(uint32_t index) {
   proxy.large = large;
   proxy.cells = large ? SpatialGrid::Range{} : cells;
   proxy.movingInGrid = moving;
+}
+
+bool Physics::Unchanged(Proxy& proxy) {
+  const Collider& collider = *proxy.collider;
+  const Transform& t = collider.transform();
+  t.WorldMatrix();  // cleans it, so that a change above marks it again
+  const vec4 fields = collider.ShapeFields();
+  if (t.version() == proxy.version && collider.center == proxy.center && fields == proxy.fields)
+    return true;
+  proxy.version = t.version();
+  proxy.center = collider.center;
+  proxy.fields = fields;
+  return false;
 }
 
 void Physics::Unplace(uint32_t index) {

@@ -15,6 +15,7 @@
 // under another body while enabled keeps its old one until it is next enabled.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -76,6 +77,11 @@ class Physics final : public WorldSystem {
     bool large = false;         // too big for the grid: kept in large_ instead
     bool movingInGrid = false;  // what its grid entries say
     mutable uint32_t mark = 0;  // visited by the current query
+    // What the shape was made from (other than a sphere's, which is read at every step): the
+    // transform's version, the centre and the shape's fields; NaN fields until it is made.
+    uint32_t version = 0;
+    vec3 center{0};
+    vec4 fields{std::numeric_limits<float>::quiet_NaN()};
     Shape shape;
     SpatialGrid::Range cells;
   };
@@ -108,6 +114,9 @@ class Physics final : public WorldSystem {
   void BodyChanged(const Transform& root);
   ObjectId BodyOf(const Collider& collider) const;
   void Refresh(uint32_t index);
+  // True when the collider's transform and shape fields are as its shape was made from; else
+  // notes them for next time.
+  bool Unchanged(Proxy& proxy);
   void RefreshJoined();
   void Unplace(uint32_t index);
   uint32_t NextMark() const;

@@ -155,6 +155,48 @@ TEST_F(TriggerTest, AHookThatSwitchesTheOtherOffEndsThatPairsCalls) {
 }
 
 // Remembers which pairs of objects it heard of in the last step.
+// Physics makes a still collider's shape once and keeps it: every way code can change the shape
+// between two steps must still reach the next step.
+TEST_F(TriggerTest, AStillColliderChangedByCodeIsSeenAtTheNextStep) {
+  struct Case {
+    const char* what;
+    std::function<void(BoxCollider&, Transform& holder)> change;
+  } cases[] = {
+      {"resized", [](BoxCollider& box, Transform&) { box.size = vec3(12); }},
+      {"its centre moved",
+       [](BoxCollider& box, Transform&) {
+         box.center = {-5, 0, 0};
+       }},
+      {"moved",
+       [](BoxCollider& box, Transform&) {
+         box.transform().SetPosition({0, 0, 0});
+       }},
+      {"scaled", [](BoxCollider& box, Transform&) { box.transform().SetLocalScale(vec3(12)); }},
+      {"its parent moved",
+       [](BoxCollider&, Transform& holder) {
+         holder.SetPosition({-5, 0, 0});
+       }},
+      {"handed to a moved parent",
+       [](BoxCollider& box, Transform& holder) {
+         holder.SetPosition({-5, 0, 0});
+         box.transform().SetParent(&holder, false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PhysicsScene fresh;
+    Transform& holder = fresh.Object("holder", {0, 0, 0}).transform();
+    BoxCollider& box = fresh.Box("box", {5, 0, 0}, vec3(1), true);
+    if (std::string(c.what) == "its parent moved") box.transform().SetParent(&holder, true);
+    Recorded(fresh.Mover("ball", {0, 0, 0}, 0.5f));
+    for (int i = 0; i < 3; ++i) fresh.world.Frame(kPhysicsStep);  // made, and kept, apart
+    EXPECT_EQ(Contacts(), Lines{});
+    c.change(box, holder);
+    fresh.world.Frame(kPhysicsStep);
+    EXPECT_EQ(Contacts(), Lines{"ball.OnTriggerEnter(box)"});
+  }
+}
+
 struct PairLog : Component {
   void OnTriggerEnter(Collider& other) override { Note(other); }
   void OnTriggerStay(Collider& other) override { Note(other); }
