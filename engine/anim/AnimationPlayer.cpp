@@ -84,16 +84,20 @@ bool AnimationPlayer::IsPlaying(std::string_view name) const {
 
 void AnimationPlayer::LateUpdate() {
   if (current_ < 0) return;
-  // Held here so that the clip outlives event handlers that replace it.
-  std::shared_ptr<const AnimationClip> playing = bound_[current_].shared();
-  ClipPlayhead::Span span = playhead_.Advance(*playing, Time::deltaTime());
-  bound_[current_].Sample(playhead_.ClipTime(*playing));
+  ClipBinding& binding = bound_[current_];
+  // A clip with events is held here, so that it outlives handlers that replace it; one without
+  // runs no handler (and saves a shared count's round trip, many players a frame).
+  std::shared_ptr<const AnimationClip> held;
+  if (!binding.clip().events.empty()) held = binding.shared();
+  const AnimationClip& playing = binding.clip();
+  ClipPlayhead::Span span = playhead_.Advance(playing, Time::deltaTime());
+  binding.Sample(playhead_.ClipTime(playing));
   const uint32_t generation = playhead_.generation();
-  ClipPlayhead::FireEvents(*playing, span, [&](const AnimationEvent& event) {
-    SendAnimationEvent(gameObject(), *playing, event);
+  ClipPlayhead::FireEvents(playing, span, [&](const AnimationEvent& event) {
+    SendAnimationEvent(gameObject(), playing, event);
     return playhead_.generation() == generation;
   });
-  if (playhead_.generation() == generation && !playing->loop && playhead_.ReachedEnd(*playing))
+  if (playhead_.generation() == generation && !playing.loop && playhead_.ReachedEnd(playing))
     current_ = -1;
 }
 

@@ -4,6 +4,7 @@
 // microsecond count as equal, so that fifteen steps of 1/60 s reach an event at 0.25 s.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -33,8 +34,10 @@ class ClipPlayhead {
 
   // The time at which to sample the clip's pose.
   float ClipTime(const AnimationClip& clip) const {
-    return clip.loop ? static_cast<float>(std::fmod(elapsed_, clip.length))
-                     : static_cast<float>(elapsed_);
+    if (!clip.loop) return static_cast<float>(elapsed_);
+    // The time into the lap; cheaper than fmod, to within rounding at a lap's end.
+    const double lap = elapsed_ - std::floor(elapsed_ / clip.length) * clip.length;
+    return static_cast<float>(std::clamp(lap, 0.0, static_cast<double>(clip.length)));
   }
   // A clip that does not loop is at its end; a looping one has finished its first lap.
   bool ReachedEnd(const AnimationClip& clip) const { return elapsed_ >= clip.length - kTolerance; }

@@ -57,9 +57,12 @@ vec3 Transform::LossyScale() const {
 }
 
 vec3 Transform::InverseTransformPoint(vec3 world) const {
-  // The world matrix is affine: its 3 x 3 part inverted undoes it, cheaper than a 4 x 4 inverse.
+  // The world matrix is affine: its 3 x 3 part undone, whose inverse has for rows the cross
+  // products of its columns over its determinant.
   const glm::mat4& m = WorldMatrix();
-  return glm::inverse(glm::mat3(m)) * (world - vec3(m[3]));
+  const vec3 a(m[0]), b(m[1]), c(m[2]), offset = world - vec3(m[3]);
+  const vec3 bc = glm::cross(b, c), ca = glm::cross(c, a), ab = glm::cross(a, b);
+  return vec3(glm::dot(bc, offset), glm::dot(ca, offset), glm::dot(ab, offset)) / glm::dot(a, bc);
 }
 
 void Transform::SetPosition(vec3 p) {
@@ -72,8 +75,12 @@ void Transform::SetRotation(quat r) {
 }
 
 void Transform::SetPositionAndRotation(vec3 p, quat r) {
-  SetPosition(p);
-  SetRotation(r);
+  if (parent_) {
+    p = parent_->InverseTransformPoint(p);
+    r = glm::conjugate(parent_->Rotation()) * r;
+  }
+  localPosition_ = p;
+  SetLocalRotation(r);
 }
 
 void Transform::LookAt(vec3 worldPoint, vec3 up) {
