@@ -167,7 +167,9 @@ void Physics::Refresh(uint32_t index) {
   }
   extent.sphere = proxy.sphere != nullptr;
   extent.trigger = proxy.collider->isTrigger;
-  const SpatialGrid::Range cells = grid_.RangeOf(extent.bounds);
+  const SpatialGrid::Range cells = !proxy.large && grid_.Holds(proxy.cells, extent.bounds)
+                                       ? proxy.cells
+                                       : grid_.RangeOf(extent.bounds);
   const bool large = cells.CellCount() > kLargeCells, moving = IsMoving(index);
   if (large == proxy.large && (large || (cells == proxy.cells && moving == proxy.movingInGrid)))
     return;

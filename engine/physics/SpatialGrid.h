@@ -59,6 +59,16 @@ class SpatialGrid {
   Range RangeOf(const Aabb& box) const {
     return {CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
   }
+  // Whether RangeOf(box) is `range`, tested in cell units without working the cells out: what
+  // most steps ask of most colliders, which stay within their cells.
+  bool Holds(const Range& range, const Aabb& box) const {
+    auto within = [this](float coordinate, int cell) {
+      const float at = coordinate * inverseCellSize_, low = static_cast<float>(cell);
+      return at >= low && at < low + 1;
+    };
+    return within(box.min.x, range.x0) && within(box.min.z, range.z0) &&
+           within(box.max.x, range.x1) && within(box.max.z, range.z1);
+  }
   // A range that holds every cell with items: it grows with them at once and narrows again as
   // cells are released (worked out anew after a number of releases, so a step stays cheap).
   const Range& used() const { return used_; }
