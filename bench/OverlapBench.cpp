@@ -1,7 +1,8 @@
 // The overlap scene: N sphere triggers of radius 0.5 at random points of a 100 x 5 x 100 box,
 // each moved by a random step of up to 0.1 on x and z at every physics step (1/60 s), with the
-// overlapping pairs they report counted. One frame holds one step. Targets: 0.13 ms per frame
-// for N = 1,000 and 1.6 ms for N = 5,000.
+// overlapping pairs they report counted. One frame holds one step. Target for N = 1,000: at
+// least 20 times faster than the peer engine's same scene, measured in the same run
+// (scripts/peer-compare); for N = 5,000, at most 1.6 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
