@@ -4,7 +4,8 @@
 // Every minute of game time it prints that minute's frame time (median and mean, wall clock),
 // the heap in use and the resident size, the colliders and the physics grid's cells, the fish
 // caught so far and how far the farthest fish strayed outside its pond's area; at the end, the
-// last minute against the first. A session that stays flat keeps both within a few per cent.
+// last minute against the first, and the last ten minutes' frame time against the first ten's.
+// A session that stays flat keeps both within a few per cent.
 //
 //   LongSession [--minutes N] [--seed N]       (default: 60 minutes, seed 1)
 #include <algorithm>
@@ -187,5 +188,18 @@ int main(int argc, char** argv) {
       "resident %+.1f%%; waypoints given up: %d\n",
       100 * (last.medianMs / first.medianMs - 1), 100 * (last.heapMb / first.heapMb - 1),
       100 * (last.residentMb / first.residentMb - 1), finger.givenUp());
+  // A minute's median moves by a tenth with the machine's other work: a trend shows better in
+  // the mean over several minutes.
+  const size_t span = std::max<size_t>(1, std::min<size_t>(10, log.size() / 2));
+  auto meanMedian = [&](size_t from) {
+    double sum = 0;
+    for (size_t i = from; i < from + span; ++i) sum += log[i].medianMs;
+    return sum / static_cast<double>(span);
+  };
+  const double early = meanMedian(0), late = meanMedian(log.size() - span);
+  std::printf(
+      "last %zu minutes against the first %zu: frame time (mean of medians) %.4f ms "
+      "against %.4f ms, %+.1f%%\n",
+      span, span, late, early, 100 * (late / early - 1));
   return 0;
 }

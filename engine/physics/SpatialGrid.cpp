@@ -165,38 +165,38 @@ void SpatialGrid::Move(uint32_t item, const Range& from, const Range& to, bool m
       if (!to.Contains(x, z)) Take(item, x, z);
   for (int z = to.z0; z <= to.z1; ++z) {
     for (int x = to.x0; x <= to.x1; ++x) {
-      const uint32_t entry = EntryOf(item, to, x, z, moving);
+      const Entry entry = EntryOf(item, to, x, z, moving);
       const uint32_t cell = from.Contains(x, z) ? CellNumber(x, z) : kNoCell;
       if (cell == kNoCell) {
         Add(CellAt(x, z), entry);
         continue;
       }
       // Kept: its first column or row may have moved, and whether it moves may have changed.
-      uint32_t& kept = Entries(cell)[IndexOf(cell, item)];
-      cells_[cell].moving += Entry{entry}.moving() - Entry{kept}.moving();
+      Entry& kept = Entries(cell)[IndexOf(cell, item)];
+      cells_[cell].moving += entry.moving() - kept.moving();
       kept = entry;
     }
   }
 }
 
 uint32_t SpatialGrid::IndexOf(uint32_t cell, uint32_t item) const {
-  const uint32_t* entries = Entries(cell);
+  const Entry* entries = Entries(cell);
   uint32_t k = 0;
-  while (k < cells_[cell].count && (entries[k] & Entry::kItem) != item) ++k;
+  while (k < cells_[cell].count && entries[k].item() != item) ++k;
   assert(k < cells_[cell].count && "SpatialGrid: an item sought in a cell that does not hold it");
   return k;
 }
 
-void SpatialGrid::Add(uint32_t cell, uint32_t entry) {
+void SpatialGrid::Add(uint32_t cell, Entry entry) {
   Cell& c = cells_[cell];
-  std::vector<uint32_t>& spill = spills_[cell];
+  std::vector<Entry>& spill = spills_[cell];
   if (c.count == kInline) spill.assign(c.entries, c.entries + kInline);  // all move beside
   if (c.count >= kInline)
     spill.push_back(entry);
   else
     c.entries[c.count] = entry;
   ++c.count;
-  c.moving += Entry{entry}.moving();
+  c.moving += entry.moving();
 }
 
 void SpatialGrid::Take(uint32_t item, int x, int z) {
@@ -206,11 +206,11 @@ void SpatialGrid::Take(uint32_t item, int x, int z) {
   const uint32_t k = IndexOf(cell, item);
   Cell& c = cells_[cell];
   if (k == c.count) return;
-  uint32_t* entries = Entries(cell);
-  c.moving -= Entry{entries[k]}.moving();
+  Entry* entries = Entries(cell);
+  c.moving -= entries[k].moving();
   entries[k] = entries[c.count - 1];
   --c.count;
-  std::vector<uint32_t>& spill = spills_[cell];
+  std::vector<Entry>& spill = spills_[cell];
   if (c.count >= kInline) {
     spill.pop_back();
     if (c.count == kInline) {  // few enough to move back in

@@ -100,7 +100,7 @@ class SpatialGrid {
     uint32_t cell = kNoCell;
   };
   struct Cell {
-    uint32_t entries[kInline];  // while count <= kInline; spills_ holds them all beyond
+    Entry entries[kInline];  // while count <= kInline; spills_ holds them all beyond
     uint32_t count = 0;
     uint32_t moving = 0;  // entries of moving items
     int x = 0, z = 0;
@@ -110,9 +110,9 @@ class SpatialGrid {
   static constexpr float kCellLimit = kCellBound;
 
   static uint64_t Key(int x, int z) { return uint64_t(uint32_t(x)) << 32 | uint32_t(z); }
-  static uint32_t EntryOf(uint32_t item, const Range& range, int x, int z, bool moving) {
-    return item | (moving ? Entry::kMoving : 0) | (x == range.x0 ? Entry::kFirstColumn : 0) |
-           (z == range.z0 ? Entry::kFirstRow : 0);
+  static Entry EntryOf(uint32_t item, const Range& range, int x, int z, bool moving) {
+    return {item | (moving ? Entry::kMoving : 0) | (x == range.x0 ? Entry::kFirstColumn : 0) |
+            (z == range.z0 ? Entry::kFirstRow : 0)};
   }
   size_t Home(uint64_t key) const;
   size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
@@ -122,15 +122,15 @@ class SpatialGrid {
     if (!window_.Contains(x, z)) return kNoCell;
     return numbers_[DenseSlot(x, z)];
   }
-  const uint32_t* Entries(uint32_t cell) const {
+  const Entry* Entries(uint32_t cell) const {
     return cells_[cell].count <= kInline ? cells_[cell].entries : spills_[cell].data();
   }
-  uint32_t* Entries(uint32_t cell) {
+  Entry* Entries(uint32_t cell) {
     return cells_[cell].count <= kInline ? cells_[cell].entries : spills_[cell].data();
   }
   uint32_t IndexOf(uint32_t cell, uint32_t item) const;  // of the item's entry in the cell
   uint32_t CellAt(int x, int z);                         // made if it does not exist
-  void Add(uint32_t cell, uint32_t entry);
+  void Add(uint32_t cell, Entry entry);
   void Take(uint32_t item, int x, int z);
   void Release(uint32_t cell);
   void ReleaseEmptied();  // the emptied cells still empty, then Narrow
@@ -146,9 +146,9 @@ class SpatialGrid {
   float cellSize_, inverseCellSize_;
   std::vector<Slot> slots_;  // open addressing, a power of two in size
   std::vector<Cell> cells_;
-  std::vector<std::vector<uint32_t>> spills_;  // by cell: its entries beyond kInline
-  std::vector<uint32_t> spare_;                // released cells, their storage kept for new ones
-  std::vector<uint32_t> emptied_;              // cells that emptied since the last release
+  std::vector<std::vector<Entry>> spills_;  // by cell: its entries beyond kInline
+  std::vector<uint32_t> spare_;             // released cells, their storage kept for new ones
+  std::vector<uint32_t> emptied_;           // cells that emptied since the last release
   Range used_;
   bool dense_ = true;
   Range window_;                   // the cells the dense table covers
@@ -168,19 +168,17 @@ void SpatialGrid::ForEachEntry(const Range& range, Visit&& visit) const {
       else
         number = CellNumber(x, z);
       if (number == kNoCell) continue;
-      const uint32_t* entries = Entries(number);
-      for (uint32_t k = 0; k < cells_[number].count; ++k) visit(x, z, Entry{entries[k]});
+      const Entry* entries = Entries(number);
+      for (uint32_t k = 0; k < cells_[number].count; ++k) visit(x, z, entries[k]);
     }
   }
 }
 
 template <class Visit>
 void SpatialGrid::ForEachCellWithMovers(Visit&& visit) const {
-  static_assert(sizeof(Entry) == sizeof(uint32_t));
   for (uint32_t number = 0; number < cells_.size(); ++number) {
     const Cell& cell = cells_[number];
-    if (cell.moving && cell.count > 1)
-      visit(std::span<const Entry>(reinterpret_cast<const Entry*>(Entries(number)), cell.count));
+    if (cell.moving && cell.count > 1) visit(std::span<const Entry>(Entries(number), cell.count));
   }
 }
 

@@ -154,7 +154,6 @@ TEST_F(TriggerTest, AHookThatSwitchesTheOtherOffEndsThatPairsCalls) {
   EXPECT_FALSE(ball.enabled());
 }
 
-// Remembers which pairs of objects it heard of in the last step.
 // Physics makes a still collider's shape once and keeps it: every way code can change the shape
 // between two steps must still reach the next step.
 TEST_F(TriggerTest, AStillColliderChangedByCodeIsSeenAtTheNextStep) {
@@ -197,6 +196,7 @@ TEST_F(TriggerTest, AStillColliderChangedByCodeIsSeenAtTheNextStep) {
   }
 }
 
+// Remembers which pairs of objects it heard of in the last step.
 struct PairLog : Component {
   void OnTriggerEnter(Collider& other) override { Note(other); }
   void OnTriggerStay(Collider& other) override { Note(other); }
