@@ -38,7 +38,8 @@ const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
          "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
          "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
-         "                 [--screenshot FILE] [--size WxH] [--help]\n"
+         "                 [--screenshot FILE] [--size WxH] [--autoplay]\n"
+         "                 [--report FILE] [--record FILE] [--help]\n"
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
@@ -58,6 +59,12 @@ const char* CommandLine::Usage() {
          "                      frame 200 key c | time 1.5 down 100 200 | frame 300 quit\n"
          "  --screenshot FILE   write a PNG of the last frame of a window run (with --frames)\n"
          "  --size WxH          window size, or the screen a headless run has (default 720x1280)\n"
+         "  --autoplay          the built-in player plays the game through the screen; headless\n"
+         "                      it plays to the last level (or --seconds) with a progress line\n"
+         "  --report FILE       at the end, write the balance report (HTML) and its series\n"
+         "                      (FILE with .csv) of the run\n"
+         "  --record FILE       record a window run's input and frame steps into FILE, which\n"
+         "                      --input FILE replays headless frame for frame\n"
          "  --help              print this text\n";
 }
 
@@ -89,6 +96,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--input", [&](const std::string& v) { return !v.empty() && (c.inputScript = v, true); }},
       {"--screenshot",
        [&](const std::string& v) { return !v.empty() && (c.screenshot = v, true); }},
+      {"--report", [&](const std::string& v) { return !v.empty() && (c.report = v, true); }},
+      {"--record", [&](const std::string& v) { return !v.empty() && (c.record = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
@@ -99,6 +108,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (a == "--headless") {
       c.headless = true;
+      continue;
+    }
+    if (a == "--autoplay") {
+      c.autoplay = true;
       continue;
     }
     auto it = valued.find(a);

@@ -9,6 +9,7 @@
 struct CommandLine {
   bool help = false;
   bool headless = false;
+  bool autoplay = false;      // the built-in player plays
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   float dt = 1.f / 60.f;
@@ -20,6 +21,8 @@ struct CommandLine {
   std::string dumpPrefs;
   std::string inputScript;    // scripted pointer and keys
   std::string screenshot;     // a PNG of the last frame of a window run
+  std::string report;         // the balance report (HTML, with its series as CSV beside it)
+  std::string record;         // a window run's input and frame steps, as an --input script
   int width = 0, height = 0;  // --size: the window, or the screen a headless run pretends
 
   // The frames of a run: --frames, or --seconds (else `defaultSeconds`) in steps of --dt.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/ProgressLine.h"
 #include "app/HeadlessNarrator.h"
 #include "app/WindowRun.h"
 #include "engine/audio/AudioDevice.h"
@@ -48,10 +50,21 @@ constexpr const char* kStartScene = "Loading";
 constexpr const char* kTourScript = "input/Tour.input";
 constexpr double kTourSeconds = 45;
 constexpr double kDefaultSeconds = 10;
+// The longest a headless autoplay plays when no length is asked for: the whole game fits.
+constexpr double kAutoplaySeconds = 4 * 3600;
+
+// The built-in player, kept across scene loads.
+AutoPlayer& AddAutoPlayer(World& world, uint64_t seed) {
+  GameObject& object = world.CreateObject("AutoPlayer");
+  AutoPlayer& player = object.AddComponent<AutoPlayer>();
+  player.seed = seed;
+  world.DontDestroyOnLoad(object);
+  return player;
+}
 
 // Frames of a headless run: until the frames or seconds are done or the script quits.
 int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
-                    const CommandLine& options, double defaultSeconds) {
+                    const CommandLine& options, double defaultSeconds, AutoPlayer* player) {
   if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
   // Say what happens, across the scene loads of the run.
   GameObject& narrator = world.CreateObject("HeadlessNarrator");
@@ -59,8 +72,13 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
   world.DontDestroyOnLoad(narrator);
   const int64_t frames = options.FrameCount(defaultSeconds);
   int64_t ran = 0;
-  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran)
+  std::optional<ProgressLine> progress;
+  if (player) progress.emplace(stdout);
+  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran) {
     world.Frame(options.dt);
+    if (progress) progress->Update(*player);
+  }
+  if (progress) progress->Finish(*player);
   world.ApplicationQuit();
   return ran;
 }
@@ -98,18 +116,19 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
         AddEngineSystems(world, {.audioDevice = OpenAudio(windowed), .store = &store});
     InputSystem& input = systems.input;
     SceneManager& scenes = systems.scenes;
-    bool tour =
-        !windowed && !script && options.scene.empty() && !options.frames && !options.seconds;
+    bool tour = !windowed && !script && !options.autoplay && options.scene.empty() &&
+                !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
     if (script) input.SetScript(std::move(*script));
     std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!scenes.LoadScene(scene)) return 1;
+    AutoPlayer* player = options.autoplay ? &AddAutoPlayer(world, options.seed) : nullptr;
     if (windowed) {
       ok = RunInWindow(world, options) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
     } else {
-      int64_t ran =
-          RunHeadless(world, scenes, input, options, tour ? kTourSeconds : kDefaultSeconds);
+      double seconds = tour ? kTourSeconds : player ? kAutoplaySeconds : kDefaultSeconds;
+      int64_t ran = RunHeadless(world, scenes, input, options, seconds, player);
       summary = "shoreline: ran " + std::to_string(ran) + " frames, " +
                 std::to_string(Time::time()) + " s of game time";
     }
