@@ -138,7 +138,9 @@ int RunWindowed(World& world, const WindowOptions& options) {
     pixels = window->DrawableSize();
     Screen::SetSize(pixels.x, pixels.y);
     auto now = Clock::now();
-    world.Frame(std::chrono::duration<float>(now - last).count());
+    const float step = std::chrono::duration<float>(now - last).count();
+    if (options.recorder) options.recorder->BeginFrame(Time::frameCount() + 1, step, pixels);
+    world.Frame(step);
     last = now;
     bool done = input.quitRequested() || (options.frames && frame >= *options.frames);
     if (done && !options.screenshotPath.empty())

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/platform/InputRecorder.h"
 
 struct WindowOptions {
   int width = 0, height = 0;  // 0: a phone held upright, as tall as the display allows
@@ -20,6 +21,7 @@ struct WindowOptions {
   std::string inputScript;        // scripted input (see ScriptedInput) besides the devices
   std::string fontPath;           // instead of the system font
   std::string title = "Shoreline Kitchen";
+  engine::InputRecorder* recorder = nullptr;  // records each frame's step and screen size
 };
 
 // True when a window can be opened (an X11 or Wayland display is reachable).

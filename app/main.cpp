@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
+#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
@@ -63,19 +65,35 @@ AutoPlayer& AddAutoPlayer(World& world, uint64_t seed) {
 }
 
 // Frames of a headless run: until the frames or seconds are done or the script quits.
+// The step and screen of the next frame: as a recorded script gives them, else --dt.
+float NextStep(InputSystem& input, float dt, InputRecorder* recorder) {
+  const uint64_t frame = Time::frameCount() + 1;
+  if (ScriptedInput* script = input.script()) {
+    if (auto size = script->ScreenSize(frame)) Screen::SetSize(size->x, size->y);
+    if (auto step = script->FrameStep(frame)) dt = *step;
+  }
+  if (recorder) recorder->BeginFrame(frame, dt, {Screen::width(), Screen::height()});
+  return dt;
+}
+
 int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
-                    const CommandLine& options, double defaultSeconds, AutoPlayer* player) {
+                    const CommandLine& options, double defaultSeconds, AutoPlayer* player,
+                    InputRecorder* recorder) {
   if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
   // Say what happens, across the scene loads of the run.
   GameObject& narrator = world.CreateObject("HeadlessNarrator");
   narrator.AddComponent<HeadlessNarrator>();
   world.DontDestroyOnLoad(narrator);
-  const int64_t frames = options.FrameCount(defaultSeconds);
+  // A recorded session plays to its end.
+  const ScriptedInput* script = input.script();
+  const bool toTheEnd = script && script->QuitFrame() && !options.frames && !options.seconds;
+  const int64_t frames =
+      toTheEnd ? std::numeric_limits<int64_t>::max() : options.FrameCount(defaultSeconds);
   int64_t ran = 0;
   std::optional<ProgressLine> progress;
   if (player) progress.emplace(stdout);
   for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran) {
-    world.Frame(options.dt);
+    world.Frame(NextStep(input, options.dt, recorder));
     if (progress) progress->Update(*player);
   }
   if (progress) progress->Finish(*player);
@@ -93,8 +111,9 @@ std::unique_ptr<AudioDevice> OpenAudio(bool windowed) {
   return std::make_unique<SilentDevice>();
 }
 
-int RunInWindow(World& world, const CommandLine& options) {
+int RunInWindow(World& world, const CommandLine& options, InputRecorder* recorder) {
   WindowOptions window;
+  window.recorder = recorder;
   window.width = options.width;
   window.height = options.height;
   if (options.frames || options.seconds) window.frames = options.FrameCount(0);
@@ -104,7 +123,8 @@ int RunInWindow(World& world, const CommandLine& options) {
 
 // Runs the start scene on the save in `store`; 0, or 1 when a scene could not be loaded, the
 // window could not be opened, a dump not written or a change not saved.
-int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsStore& store) {
+int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsStore& store,
+        uint64_t seed) {
   bool windowed = !options.headless && DisplayAvailable();
   if (!options.headless && !windowed) Log("shoreline: no display found; running headless");
   if (!windowed && options.width > 0) Screen::SetSize(options.width, options.height);
@@ -120,19 +140,35 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
                 !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
     if (script) input.SetScript(std::move(*script));
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.record.empty()) {
+      std::string error;
+      if (!(recorder = InputRecorder::Open(options.record, seed, error))) {
+        Log("shoreline: cannot write the recording " + options.record + " (" + error + ")");
+        return 1;
+      }
+      input.SetRecorder(recorder.get());
+    }
     std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!scenes.LoadScene(scene)) return 1;
-    AutoPlayer* player = options.autoplay ? &AddAutoPlayer(world, options.seed) : nullptr;
+    AutoPlayer* player = options.autoplay ? &AddAutoPlayer(world, seed) : nullptr;
     if (windowed) {
-      ok = RunInWindow(world, options) == 0;
+      ok = RunInWindow(world, options, recorder.get()) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
     } else {
       double seconds = tour ? kTourSeconds : player ? kAutoplaySeconds : kDefaultSeconds;
-      int64_t ran = RunHeadless(world, scenes, input, options, seconds, player);
+      int64_t ran = RunHeadless(world, scenes, input, options, seconds, player, recorder.get());
       summary = "shoreline: ran " + std::to_string(ran) + " frames, " +
                 std::to_string(Time::time()) + " s of game time";
     }
     ok &= scenes.lastError().empty();
+    if (recorder) {
+      input.SetRecorder(nullptr);
+      if (!recorder->Finish(Time::frameCount())) {
+        Log("shoreline: the recording " + options.record + " could not be written in full");
+        ok = false;
+      }
+    }
     if (!options.dumpScene.empty()) ok &= WriteJsonFile(options.dumpScene, DumpScenes(world));
   }  // the world's end destroys the scene: its OnDestroy lines come before the summary
   Log(summary);
@@ -177,7 +213,9 @@ int main(int argc, char** argv) {
     Log(opened.error);
     return 1;
   }
-  Random::InitState(options->seed);
+  // A recorded session replays with the seed it was recorded with.
+  const uint64_t seed = script && script->seed() ? *script->seed() : options->seed;
+  Random::InitState(seed);
   RegisterEngineTypes();
   RegisterGameTypes();
   // Started from the source tree (scripts/play) the content is at hand; otherwise use the
@@ -185,5 +223,5 @@ int main(int argc, char** argv) {
   Assets::SetFolder(std::filesystem::is_directory("assets/scenes") ? "assets"
                                                                    : SHORELINE_ASSET_DIR);
 
-  return Run(*options, std::move(script), *opened.store);
+  return Run(*options, std::move(script), *opened.store, seed);
 }

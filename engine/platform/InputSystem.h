@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/ScriptedInput.h"
 #include "engine/ui/PointerRouter.h"
@@ -25,8 +26,12 @@ class InputSystem final : public WorldSystem {
   explicit InputSystem(World& world);
 
   void SetScript(ScriptedInput script) { script_ = std::move(script); }
+  ScriptedInput* script() { return script_ ? &*script_ : nullptr; }
+  // Every event from now on, from a device or the script, and every pause and resume, is
+  // recorded at the frame it counts in; none stops it.
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
   // A device event; it counts in the next frame.
-  void Push(const InputEvent& event) { state_.Apply(event); }
+  void Push(const InputEvent& event);
   // Raises OnApplicationPause when the paused state changes (after the frame inside one).
   void SetPaused(bool paused);
   void RequestQuit() { quitRequested_ = true; }
@@ -43,6 +48,7 @@ class InputSystem final : public WorldSystem {
   InputState state_;
   PointerRouter pointer_;
   std::optional<ScriptedInput> script_;
+  InputRecorder* recorder_ = nullptr;
   std::vector<ScriptedInput::Step::Kind> appEvents_;  // the script's, waiting for the frame end
   bool paused_ = false;
   bool quitRequested_ = false;
