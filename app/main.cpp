@@ -1,6 +1,7 @@
 // shoreline: the game's program. It loads the start scene from its file and plays it in a
 // window, or, with --headless or without a display, runs it for the asked frames or seconds at
 // a fixed step and prints what happens.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,8 @@
 
 #include "app/CommandLine.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/BalanceReport.h"
+#include "app/autoplay/SessionLog.h"
 #include "app/autoplay/ProgressLine.h"
 #include "app/HeadlessNarrator.h"
 #include "app/WindowRun.h"
@@ -55,13 +58,22 @@ constexpr double kDefaultSeconds = 10;
 // The longest a headless autoplay plays when no length is asked for: the whole game fits.
 constexpr double kAutoplaySeconds = 4 * 3600;
 
-// The built-in player, kept across scene loads.
-AutoPlayer& AddAutoPlayer(World& world, uint64_t seed) {
+// The built-in player, kept across scene loads; not acting, it only judges for the report.
+AutoPlayer& AddAutoPlayer(World& world, uint64_t seed, bool acting) {
   GameObject& object = world.CreateObject("AutoPlayer");
   AutoPlayer& player = object.AddComponent<AutoPlayer>();
   player.seed = seed;
+  player.acting = acting;
   world.DontDestroyOnLoad(object);
   return player;
+}
+
+SessionLog& AddSessionLog(World& world, AutoPlayer& judge) {
+  GameObject& object = world.CreateObject("SessionLog");
+  SessionLog& log = object.AddComponent<SessionLog>();
+  log.player = &judge;
+  world.DontDestroyOnLoad(object);
+  return log;
 }
 
 // Frames of a headless run: until the frames or seconds are done or the script quits.
@@ -151,7 +163,11 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
     }
     std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!scenes.LoadScene(scene)) return 1;
-    AutoPlayer* player = options.autoplay ? &AddAutoPlayer(world, seed) : nullptr;
+    AutoPlayer* player = options.autoplay ? &AddAutoPlayer(world, seed, true) : nullptr;
+    SessionLog* session = nullptr;
+    if (!options.report.empty())
+      session = &AddSessionLog(world, player ? *player : AddAutoPlayer(world, seed, false));
+    const auto began = std::chrono::steady_clock::now();
     if (windowed) {
       ok = RunInWindow(world, options, recorder.get()) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
@@ -162,6 +178,12 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
                 std::to_string(Time::time()) + " s of game time";
     }
     ok &= scenes.lastError().empty();
+    if (session) {
+      session->Finish();
+      ReportRun run{std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+                    options.autoplay, seed};
+      ok &= WriteBalanceReport(options.report, *session, run);
+    }
     if (recorder) {
       input.SetRecorder(nullptr);
       if (!recorder->Finish(Time::frameCount())) {

@@ -40,8 +40,10 @@ constexpr float kCornerReached = 0.35f;
 constexpr double kProgressInterval = 1.0;
 constexpr float kLeastProgress = 0.25f;
 constexpr double kSidestep = 0.6;
+constexpr float kWellOnTheWay = 3;  // metres made after a recovery that end the stuck spell
 constexpr double kShunFor = 20;
-constexpr double kReplanInterval = 0.5;  // a fish moves: its way is planned again this often
+constexpr double kReplanInterval = 0.5;
+constexpr double kAdviceInterval = 0.5;  // a judge that does not act looks this often  // a fish moves: its way is planned again this often
 // A goal that takes longer than this is given up.
 constexpr double kMostSeconds = 60;
 constexpr double kMostCatchSeconds = 120;
@@ -90,6 +92,16 @@ std::string StationName(const Chef& chef) {
   const Transform* station = chef.transform().Parent();
   if (station && station->Parent()) station = station->Parent();
   return station ? station->gameObject().name() : chef.gameObject().name();
+}
+
+// Inside the pond's area for its fish (its position the middle, its scale the size), with a
+// little margin: a fish that strayed far from its pond is not worth the chase.
+bool InWalkArea(const FishSpawner& pond, vec3 point) {
+  const GameObject* area = pond.walkArea.Get();
+  if (!area) return true;
+  const vec3 middle = area->transform().Position();
+  const vec3 half = area->transform().LocalScale() * 0.5f + vec3(1);
+  return std::abs(point.x - middle.x) <= half.x && std::abs(point.z - middle.z) <= half.z;
 }
 
 }  // namespace
@@ -161,7 +173,12 @@ void AutoPlayer::LateUpdate() {
     path_.clear();
   }
   std::erase_if(shunned_, [](const Shunned& s) { return s.until <= Time::time(); });
-  if (task_.goal == Goal::None || !Pursue(task_)) {
+  if (!acting) {
+    if (Time::time() >= nextAdvice_) {
+      task_ = Choose();
+      nextAdvice_ = Time::time() + kAdviceInterval;
+    }
+  } else if (task_.goal == Goal::None || !Pursue(task_)) {
     Goal before = task_.goal;
     std::string plan = Plan();
     task_ = Choose();
@@ -276,6 +293,7 @@ bool AutoPlayer::FishToCatch(Task& task) const {
     for (const Ref<Catchable>& live : pond->spawnedFishs) {
     auto* fish = dynamic_cast<Fish*>(live.Get());
     if (!fish || !fish->IsReadyToCatch() || fish->IsCatched()) continue;
+    if (!InWalkArea(*pond, fish->transform().Position())) continue;  // one that strayed
     std::optional<int> wanted = need(fish->ItemName());
     if (!wanted) continue;
     vec3 where = fish->transform().Position();
@@ -488,7 +506,8 @@ void AutoPlayer::WatchProgress() {
   checkTime_ = now;
   if (sidestepUntil_ > now) return;
   if (moved >= kLeastProgress) {
-    if (moved > 0.8f) stuckCount_ = 0;
+    // Well on the way again: a later stop is a new one.
+    if ((madeSinceRecovery_ += moved) > kWellOnTheWay) stuckCount_ = 0;
     return;
   }
   Recover();
@@ -498,7 +517,12 @@ void AutoPlayer::WatchProgress() {
 void AutoPlayer::Recover() {
   ++recoveries_;
   ++stuckCount_;
-  Trace("AUTOPLAY: stuck on " + Plan() + ", recovery " + std::to_string(stuckCount_));
+  madeSinceRecovery_ = 0;
+  const vec3 at = PlayerPosition();
+  char where[64];
+  std::snprintf(where, sizeof where, " at (%.1f, %.1f) for (%.1f, %.1f)", at.x, at.z,
+                task_.target.x, task_.target.z);
+  Trace("AUTOPLAY: stuck on " + Plan() + where + ", recovery " + std::to_string(stuckCount_));
   path_.clear();
   if (stuckCount_ == 1) {
     map_.Bake(world());

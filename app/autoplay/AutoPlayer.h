@@ -31,6 +31,9 @@ class AutoPlayer : public engine::Component {
   enum class Goal : uint8_t { None, TapPanel, Cashier, Deliver, CollectMoney, Catch, Idle };
 
   uint64_t seed = 1;  // of the player's own draws (the game's generator is left alone)
+  // False: it only judges what a player could usefully do (for the report of a session someone
+  // else plays) and never touches the screen.
+  bool acting = true;
 
   Goal goal() const { return task_.goal; }
   // The goal and its target, as a line: "deliver Sardine to Station1".
@@ -101,6 +104,7 @@ class AutoPlayer : public engine::Component {
   engine::vec3 checkPosition_{0};
   double checkTime_ = 0;
   int stuckCount_ = 0;             // in a row, for the current task
+  float madeSinceRecovery_ = 0;    // metres walked since the last recovery
   double sidestepUntil_ = -1;      // stepping aside until then
   engine::vec3 sidestepDirection_{0};
   struct Shunned {
@@ -113,4 +117,5 @@ class AutoPlayer : public engine::Component {
   int abandoned_ = 0;
   uint64_t random_ = 0;
   int tapFrame_ = 0;  // TapPanel: 0 not yet, 1 pressed
+  double nextAdvice_ = 0;
 };
