@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/catching/Fish.h"
@@ -61,6 +62,13 @@ vec3 ZoneOf(const SimpleTrigger* trigger) {
   return trigger ? trigger->transform().Position() : vec3(0);
 }
 
+// True when `hit` is `object`'s or one of its children's.
+bool IsOn(const Graphic* hit, const GameObject& object) {
+  for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent())
+    if (&t->gameObject() == &object) return true;
+  return false;
+}
+
 // A button of an open panel that closes or continues it, by preference; none when the panel has
 // no button a finger can reach.
 bool ButtonPoint(GameUIPanel& panel, vec2& at) {
@@ -80,11 +88,18 @@ bool ButtonPoint(GameUIPanel& panel, vec2& at) {
     }
   }
   if (!best) return false;
-  const Graphic* graphic = best->gameObject().GetComponent<Graphic>();
-  if (!graphic) graphic = best->gameObject().GetComponentInChildren<Graphic>();
-  if (!graphic) return false;
-  at = graphic->rect().center();
-  return true;
+  // Where a finger lands on it: the middle of its picture, when nothing lies over it there.
+  for (Canvas* canvas : Canvas::InDrawOrder()) canvas->Layout();
+  std::vector<Graphic*> pictures;
+  best->gameObject().GetComponentsInChildren(pictures);
+  for (Graphic* picture : pictures) {
+    const vec2 middle = picture->rect().center();
+    if (IsOn(WidgetAt(middle), best->gameObject())) {
+      at = middle;
+      return true;
+    }
+  }
+  return false;
 }
 
 // The station a chef works at: the object above its unlocked look ("Station1").
@@ -146,7 +161,7 @@ uint64_t AutoPlayer::NextRandom() {
 }
 
 Inventory* AutoPlayer::Backpack() const {
-  static ScriptableInventory* asset = Assets::Find<ScriptableInventory>("Backpack");
+  ScriptableInventory* asset = Assets::Find<ScriptableInventory>("Backpack");
   return asset ? asset->ConnectedInventory.Get() : nullptr;
 }
 

@@ -80,7 +80,7 @@ void SessionLog::OnMoney(int value) {
 // The backpack's counts going up are catches (by the player or a collector), going down
 // deliveries to a station.
 void SessionLog::WatchBackpack() {
-  static ScriptableInventory* asset = Assets::Find<ScriptableInventory>("Backpack");
+  ScriptableInventory* asset = Assets::Find<ScriptableInventory>("Backpack");
   Inventory* inventory = asset ? asset->ConnectedInventory.Get() : nullptr;
   if (!inventory || inventory == backpack_.Get()) return;
   backpack_ = inventory;
