@@ -45,8 +45,12 @@ void SessionLog::LateUpdate() {
 }
 
 void SessionLog::Finish() {
+  // What changed after this frame's look (a dish launched by a later animation event).
+  CountDishes();
+  totals_.billsOnPile = MoneyStacker::StackCount();
   if (idleNow_) idle_.back().end = Time::time();
-  if (rows_.empty() || rows_.back().time < Time::time()) rows_.push_back({Time::time(), totals_});
+  if (!rows_.empty() && rows_.back().time >= Time::time()) rows_.pop_back();
+  rows_.push_back({Time::time(), totals_});
 }
 
 void SessionLog::OnDestroy() {
@@ -100,21 +104,22 @@ void SessionLog::WatchKitchen() {
   const float step = Time::deltaTime();
   for (Station& station : stations_) {
     Chef* chef = station.chef.Get();
-    if (!chef || !chef->gameObject().activeInHierarchy()) continue;
-    if (!chef->isCooking) totals_.stationIdle[station.name] += step;
-    // The stored count falls by one as each dish leaves for its plate.
-    int count = chef->FoodCount();
-    if (count < station.lastCount) totals_.dishesCooked += station.lastCount - count;
-    station.lastCount = count;
+    if (chef && chef->gameObject().activeInHierarchy() && !chef->isCooking)
+      totals_.stationIdle[station.name] += step;
   }
+  CountDishes();
   if (Time::time() < nextKitchenLook_) return;
   nextKitchenLook_ = Time::time() + kKitchenLookInterval;
-  std::erase_if(stations_, [](const Station& s) { return !s.chef; });
+  std::erase_if(stations_, [&](const Station& s) {
+    if (s.chef) return false;
+    settledDishes_ += s.firstCount - s.lastCount;  // a station of a scene that ended
+    return true;
+  });
   for (Chef* chef : world().FindObjectsOfType<Chef>()) {
     if (std::any_of(stations_.begin(), stations_.end(),
                     [&](const Station& s) { return s.chef.Get() == chef; }))
       continue;
-    stations_.push_back({chef, StationOf(*chef), chef->FoodCount()});
+    stations_.push_back({chef, StationOf(*chef), chef->FoodCount(), chef->FoodCount()});
     totals_.stationIdle.try_emplace(stations_.back().name, 0);
   }
   std::erase_if(plates_, [](const Ref<Plate>& p) { return !p; });
@@ -129,6 +134,20 @@ void SessionLog::WatchKitchen() {
       plate->EmptyEvent.Add(this, &SessionLog::OnPlateEmptied);
     }
   }
+}
+
+// A station's stored count is the fish delivered to it and not yet gone out as dishes, so the
+// dishes cooked are the fish delivered less what the stations hold now beyond what they held
+// when first seen. (Watching the count fall would miss a dish that leaves in the frame a fish
+// arrives.)
+void SessionLog::CountDishes() {
+  long long cooked = settledDishes_;
+  for (const auto& [fish, count] : totals_.delivered) cooked += count;
+  for (Station& station : stations_) {
+    if (const Chef* chef = station.chef.Get()) station.lastCount = chef->FoodCount();
+    cooked += station.firstCount - station.lastCount;
+  }
+  totals_.dishesCooked = static_cast<int>(cooked);
 }
 
 void SessionLog::OnPlateEmptied(Plate&) { ++totals_.dishesServed; }

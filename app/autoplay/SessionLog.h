@@ -63,6 +63,7 @@ class SessionLog : public engine::Component {
   void WatchResources();
   void WatchBackpack();
   void WatchKitchen();
+  void CountDishes();
   void WatchQueue();
   void WatchPlayer();
   void OnMoney(int value);
@@ -85,8 +86,10 @@ class SessionLog : public engine::Component {
   struct Station {
     engine::Ref<Chef> chef;
     std::string name;
-    int lastCount;
+    int firstCount;  // stored when first seen
+    int lastCount;   // stored when last looked at
   };
+  long long settledDishes_ = 0;  // of stations gone with their scene
   std::vector<Station> stations_;
   std::vector<engine::Ref<Plate>> plates_;  // listened to
   struct Queued {
