@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #pragma GCC diagnostic push
@@ -229,6 +233,52 @@ TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
             "render_scene: no display; running 3 frames headless, without a screenshot\n");
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// Runs the shoreline program and gives its exit status.
+int RunShoreline(const std::string& args) {
+  std::string command = SHORELINE_BINARY " " + args + " >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The scene dump without the objects of a headless run alone (its narrator).
+nlohmann::json SceneOf(const std::filesystem::path& file) {
+  auto dump = nlohmann::json::parse(std::ifstream(file));
+  for (auto& scene : dump["scenes"]) {
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& object : scene["objects"])
+      if (object["path"].get<std::string>().rfind("HeadlessNarrator", 0) != 0)
+        kept.push_back(object);
+    scene["objects"] = kept;
+  }
+  return dump;
+}
+
+// A player records a session in the window; it replays headless, frame for frame, to the same
+// scene and the same save.
+TEST(WindowTest, ARecordedWindowSessionReplaysHeadlessToTheSameEnd) {
+  const auto folder = TempFile("recorded");
+  std::filesystem::create_directories(folder);
+  const auto script = folder / "finger.input", recording = folder / "session.input";
+  // Tap the start panel away, then walk north-west to the first pond and fish.
+  std::ofstream(script) << "frame 5 down 135 240\nframe 6 up\nframe 8 down 135 240\n"
+                           "frame 10 move 95 265\nframe 150 up\n";
+  auto run = [&](const std::string& args, const std::string& name) {
+    return RunShoreline(args + " --scene Level1 --save " + (folder / name).string() +
+                        " --dump-scene " + (folder / (name + ".json")).string() +
+                        " --dump-prefs " + (folder / (name + ".prefs.json")).string());
+  };
+  ASSERT_EQ(run("--size 270x480 --frames 160 --input " + script.string() + " --record " +
+                    recording.string(),
+                "window"),
+            0);
+  ASSERT_EQ(run("--headless --input " + recording.string(), "replay"), 0);
+  const auto prefs = nlohmann::json::parse(std::ifstream(folder / "window.prefs.json"));
+  EXPECT_TRUE(prefs.contains("PlayerBackpack")) << prefs.dump();
+  EXPECT_EQ(prefs, nlohmann::json::parse(std::ifstream(folder / "replay.prefs.json")));
+  EXPECT_EQ(SceneOf(folder / "window.json"), SceneOf(folder / "replay.json"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
