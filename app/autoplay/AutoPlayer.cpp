@@ -21,6 +21,7 @@
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/MoneyStacker.h"
 #include "game/customers/MoneyStackerManager.h"
+#include "game/customers/Tip.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/ScriptableInventory.h"
 #include "game/inventory/StackPivot.h"
@@ -127,6 +128,7 @@ const char* AutoPlayer::GoalName(Goal goal) {
     case Goal::TapPanel: return "tap";
     case Goal::Cashier: return "till";
     case Goal::Deliver: return "deliver";
+    case Goal::CollectTip: return "pick up";
     case Goal::CollectMoney: return "collect";
     case Goal::Catch: return "catch";
     case Goal::Idle: return "idle";
@@ -224,6 +226,7 @@ AutoPlayer::Task AutoPlayer::Choose() {
     return task;
   }
   if (StationToDeliver(task, true)) return task;
+  if (TipToPickUp(task)) return task;
   auto* pile = MoneyStackerManager::Instance;
   int bills = pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0;
   auto collect = [&] {
@@ -278,6 +281,28 @@ bool AutoPlayer::StationToDeliver(Task& task, bool onlyWhenFull) const {
   task.station = best;
   task.target = ZoneOf(best->trigger.Get());
   task.what = best->FishName() + " to " + StationName(*best);
+  return true;
+}
+
+// The nearest tip lying on the floor.
+bool AutoPlayer::TipToPickUp(Task& task) const {
+  const vec3 at = PlayerPosition();
+  Tip* best = nullptr;
+  float bestDistance = 0;
+  for (Tip* tip : world().FindObjectsOfType<Tip>()) {
+    if (tip->IsPicked() || !tip->collider || !tip->collider->enabled()) continue;
+    const vec3 where = tip->transform().Position();
+    if (IsShunned(where)) continue;
+    if (!best || Flat(at, where) < bestDistance) {
+      best = tip;
+      bestDistance = Flat(at, where);
+    }
+  }
+  if (!best) return false;
+  task.goal = Goal::CollectTip;
+  task.tip = best;
+  task.target = best->transform().Position();
+  task.what = "a tip";
   return true;
 }
 
@@ -406,6 +431,12 @@ bool AutoPlayer::Pursue(Task& task) {
       if (chef->isCollecting || now - task.arrivedAt < 0.5) return true;
       return stepOutAndBack();
     }
+    case Goal::CollectTip: {
+      const Tip* tip = task.tip.Get();
+      if (!tip || tip->IsPicked()) return false;
+      task.target = tip->transform().Position();  // it may still roll
+      return !arrive(kArrived) || now - task.arrivedAt < 0.3;
+    }
     case Goal::CollectMoney: {
       auto* pile = MoneyStackerManager::Instance;
       int bills = pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0;
@@ -482,7 +513,8 @@ void AutoPlayer::WalkTo(vec3 target) {
   }
   heading = glm::normalize(heading);
 
-  const InputManager* joystick = world().FindObjectOfType<InputManager>();
+  if (!joystick_) joystick_ = world().FindObjectOfType<InputManager>();
+  const InputManager* joystick = joystick_.Get();
   if (!joystick) return;
   if (!finger_->IsDown()) {
     finger_->Press(Home());

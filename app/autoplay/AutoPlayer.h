@@ -2,7 +2,7 @@
 // button, a press and a drag of the invisible joystick), and reads the scene only to decide, so
 // whatever it reaches a player can reach. At each moment it has one goal, chosen by a fixed
 // order of needs (a panel to tap away, customers waiting at the till, fish for a station that
-// has room, the money pile, fish to catch), walks there on a way planned over the island, and
+// has room, tips on the floor, the money pile, fish to catch), walks there on a way planned over the island, and
 // recovers when it makes no way: it plans again on a fresh map, steps aside, and at last gives
 // the goal up for a while. Its choices hang on the game's state and its own seed alone, so the
 // same seed and save play the same game.
@@ -24,11 +24,22 @@
 
 class Chef;
 class Fish;
+class InputManager;
 class Inventory;
+class Tip;
 
 class AutoPlayer : public engine::Component {
  public:
-  enum class Goal : uint8_t { None, TapPanel, Cashier, Deliver, CollectMoney, Catch, Idle };
+  enum class Goal : uint8_t {
+    None,
+    TapPanel,
+    Cashier,
+    Deliver,
+    CollectTip,
+    CollectMoney,
+    Catch,
+    Idle
+  };
 
   uint64_t seed = 1;  // of the player's own draws (the game's generator is left alone)
   // False: it only judges what a player could usefully do (for the report of a session someone
@@ -59,6 +70,7 @@ class AutoPlayer : public engine::Component {
     std::string what;           // the fish or place, for the plan
     engine::Ref<Chef> station;  // Deliver
     engine::Ref<Fish> fish;     // Catch: the fish chased now
+    engine::Ref<Tip> tip;       // CollectTip
     engine::vec2 tapAt{0};      // TapPanel
     double since = 0;           // game time the task began
     double arrivedAt = -1;      // game time the player reached its target, if it did
@@ -78,6 +90,7 @@ class AutoPlayer : public engine::Component {
   bool PanelToTap(Task& task) const;
   bool FishToCatch(Task& task) const;
   bool StationToDeliver(Task& task, bool onlyWhenFull) const;
+  bool TipToPickUp(Task& task) const;
   // True while the task still has something to do; advances its state.
   bool Pursue(Task& task);
   bool IsShunned(engine::vec3 target) const;
@@ -93,6 +106,7 @@ class AutoPlayer : public engine::Component {
   uint64_t NextRandom();
 
   std::unique_ptr<VirtualFinger> finger_;
+  engine::Ref<InputManager> joystick_;  // the game's reader of the finger
   WalkMap map_;
   Task task_;
   std::vector<engine::vec3> path_;
