@@ -70,6 +70,7 @@ struct Plot {
   bool points = false;  // a dot per value instead of a line
   const std::vector<SessionLog::Interval>* bands = nullptr;  // shaded: nothing useful to do
   const std::vector<std::pair<int, double>>* levels = nullptr;  // marked: a level reached
+  double xEnd = 0;  // the axis spans at least this far
 };
 
 // A plot as inline SVG: minutes of game time across, the series' values up, a legend at the
@@ -77,7 +78,7 @@ struct Plot {
 std::string Svg(const Plot& plot) {
   constexpr double W = 820, H = 260, left = 64, right = 170, top = 28, bottom = 36;
   const double plotW = W - left - right, plotH = H - top - bottom;
-  double xMax = plot.x.empty() ? 1 : std::max(plot.x.back(), 1.0), yMax = 0;
+  double xMax = std::max({plot.x.empty() ? 0.0 : plot.x.back(), plot.xEnd, 1.0}), yMax = 0;
   for (const Series& s : plot.series)
     for (double v : s.values) yMax = std::max(yMax, v);
   const double yStep = NiceStep(yMax > 0 ? yMax : 1, 4);
@@ -276,10 +277,7 @@ std::string Html(const SessionLog& log, const ReportRun& run, const Columns& col
     waits.x.push_back(time);
     waits.series[0].values.push_back(wait);
   }
-  if (!x.empty() && (waits.x.empty() || waits.x.back() < x.back())) {
-    waits.x.push_back(x.back());  // the axis spans the session
-    waits.series[0].values.push_back(0);
-  }
+  waits.xEnd = gameTime;  // the axis spans the session
   html << Svg(waits);
 
   html << "<h2>Stations</h2><p class='note'>A station is idle while it has nothing to cook; the "
