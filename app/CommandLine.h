@@ -8,13 +8,16 @@
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool headless = false;
+  bool fullscreen = false;  // a window run starts full screen
+  bool dev = false;         // the developer tools: overlay, screenshots, live reload
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   float dt = 1.f / 60.f;
   uint64_t seed = 1;
   std::string saveFolder;  // empty: the user's data folder
-  std::string logFile;
+  std::string logFile;  // empty: the rotating log in the user's state folder
   std::string scene;  // a scene name or a path to a scene file; empty: the default of the run
   std::string dumpScene;          // empty: no dump
   std::string dumpPrefs;

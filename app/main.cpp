@@ -23,6 +23,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/UserFolders.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
@@ -48,6 +49,17 @@ constexpr const char* kStartScene = "Loading";
 constexpr const char* kTourScript = "input/Tour.input";
 constexpr double kTourSeconds = 45;
 constexpr double kDefaultSeconds = 10;
+
+// The log of the last runs: this one's, and the four before it beside it (.1 is the last).
+constexpr int kKeptLogs = 4;
+constexpr uint64_t kLogBytes = 8 << 20;
+std::filesystem::path DefaultLogFile() { return folders::StateHome() / "shoreline/shoreline.log"; }
+
+// Installed, the content is in share/shoreline beside the program's bin/ folder; the build
+// tree has the same layout (a link to the source's assets), so a build runs where it stands.
+std::filesystem::path ContentFolder() {
+  return (folders::Program() / "../share/shoreline/assets").lexically_normal();
+}
 
 // Frames of a headless run: until the frames or seconds are done or the script quits.
 int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
@@ -81,6 +93,8 @@ int RunInWindow(World& world, const CommandLine& options) {
   window.height = options.height;
   if (options.frames || options.seconds) window.frames = options.FrameCount(0);
   window.screenshotPath = options.screenshot;
+  window.fullscreen = options.fullscreen;
+  window.devTools = options.dev;
   return RunWindowed(world, window);
 }
 
@@ -137,11 +151,28 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::fputs(CommandLine::Usage(), stdout);
+    std::printf("\nThe log is kept in %s (the %d runs before beside it, .1 the last).\n",
+                DefaultLogFile().c_str(), kKeptLogs);
     return 0;
   }
-  if (!options->logFile.empty() && !LogSink::ToFile(options->logFile)) {
-    std::fprintf(stderr, "shoreline: cannot write the log file %s\n", options->logFile.c_str());
-    return 2;
+  if (options->version) {
+    std::puts("shoreline " SHORELINE_VERSION);
+    return 0;
+  }
+  if (!options->logFile.empty()) {
+    if (!LogSink::ToFile(options->logFile)) {
+      std::fprintf(stderr, "shoreline: cannot write the log file %s\n", options->logFile.c_str());
+      return 2;
+    }
+  } else if (!LogSink::ToRotatingFile(DefaultLogFile(), kKeptLogs, kLogBytes)) {
+    Log("shoreline: cannot write the log file " + DefaultLogFile().string() +
+        "; logging to the terminal only");
+  }
+  const std::filesystem::path content = ContentFolder();
+  if (!std::filesystem::is_directory(content / "scenes")) {
+    Log("shoreline: the game's content is missing: no " + (content / "scenes").string() +
+        " (reinstall the game, or run the program from its build or install folder)");
+    return 1;
   }
   std::optional<ScriptedInput> script;
   if (!options->inputScript.empty() &&
@@ -161,10 +192,7 @@ int main(int argc, char** argv) {
   Random::InitState(options->seed);
   RegisterEngineTypes();
   RegisterGameTypes();
-  // Started from the source tree (scripts/play) the content is at hand; otherwise use the
-  // folder this build came from.
-  Assets::SetFolder(std::filesystem::is_directory("assets/scenes") ? "assets"
-                                                                   : SHORELINE_ASSET_DIR);
+  Assets::SetFolder(content);
 
   return Run(*options, std::move(script), *opened.store);
 }
