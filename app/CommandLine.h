@@ -17,9 +17,9 @@ struct CommandLine {
   float dt = 1.f / 60.f;
   uint64_t seed = 1;
   std::string saveFolder;  // empty: the user's data folder
-  std::string logFile;  // empty: the rotating log in the user's state folder
-  std::string scene;  // a scene name or a path to a scene file; empty: the default of the run
-  std::string dumpScene;          // empty: no dump
+  std::string logFile;     // empty: the rotating log in the user's state folder
+  std::string scene;       // a scene name or a path to a scene file; empty: the default of the run
+  std::string dumpScene;   // empty: no dump
   std::string dumpPrefs;
   std::string inputScript;    // scripted pointer and keys
   std::string screenshot;     // a PNG of the last frame of a window run

@@ -21,9 +21,11 @@ bool InEllipse(vec2 p, vec2 centre, vec2 radii) {
 }
 
 bool InTriangle(vec2 p, vec2 a, vec2 b, vec2 c) {
-  auto side = [](vec2 p, vec2 q, vec2 r) { return (p.x - r.x) * (q.y - r.y) - (q.x - r.x) * (p.y - r.y); };
+  auto side = [](vec2 p, vec2 q, vec2 r) {
+    return (p.x - r.x) * (q.y - r.y) - (q.x - r.x) * (p.y - r.y);
+  };
   float d1 = side(p, a, b), d2 = side(p, b, c), d3 = side(p, c, a);
-  bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+  bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
   return !(negative && positive);
 }
 
@@ -43,8 +45,8 @@ Color At(vec2 p) {
   if (fromPlate <= 0.31f) colour = {0.99f, 0.97f, 0.91f, 1};
 
   const Color coral{0.98f, 0.42f, 0.22f, 1}, fin{0.93f, 0.30f, 0.16f, 1};
-  if (InTriangle(p, {0.60f, 0.52f}, {0.77f, 0.40f}, {0.77f, 0.64f})) colour = fin;   // tail
-  if (InTriangle(p, {0.40f, 0.43f}, {0.52f, 0.33f}, {0.56f, 0.44f})) colour = fin;   // back fin
+  if (InTriangle(p, {0.60f, 0.52f}, {0.77f, 0.40f}, {0.77f, 0.64f})) colour = fin;  // tail
+  if (InTriangle(p, {0.40f, 0.43f}, {0.52f, 0.33f}, {0.56f, 0.44f})) colour = fin;  // back fin
   if (InEllipse(p, {0.45f, 0.52f}, {0.20f, 0.105f})) colour = coral;
   if (InEllipse(p, {0.45f, 0.56f}, {0.15f, 0.04f})) colour = Mix(coral, {1, 0.8f, 0.6f, 1}, 0.5f);
   if (InEllipse(p, {0.33f, 0.50f}, {0.024f, 0.024f})) colour = {0.10f, 0.10f, 0.16f, 1};  // eye

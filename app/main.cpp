@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopState.h"
 #include "app/HeadlessNarrator.h"
 #include "app/WindowRun.h"
 #include "engine/audio/AudioDevice.h"
@@ -19,6 +20,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/data/LiveReload.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
 #include "engine/platform/InputSystem.h"
@@ -95,6 +97,9 @@ int RunInWindow(World& world, const CommandLine& options) {
   window.screenshotPath = options.screenshot;
   window.fullscreen = options.fullscreen;
   window.devTools = options.dev;
+  window.stateFile = folders::StateHome() / "shoreline/window.json";
+  window.muteWhenUnfocused =
+      DesktopSettings::Load(folders::ConfigHome() / "shoreline/settings.json").muteWhenUnfocused;
   return RunWindowed(world, window);
 }
 
@@ -112,6 +117,7 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
         AddEngineSystems(world, {.audioDevice = OpenAudio(windowed), .store = &store});
     InputSystem& input = systems.input;
     SceneManager& scenes = systems.scenes;
+    if (options.dev) world.Add<LiveReload>();
     bool tour =
         !windowed && !script && options.scene.empty() && !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());

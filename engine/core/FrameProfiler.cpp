@@ -8,8 +8,8 @@ namespace engine {
 
 const char* SectionName(FrameSection section) {
   static constexpr std::array<const char*, kFrameSections> kNames{
-      "Input",  "Physics", "Audio",    "Tools",   "Scenes", "Render",
-      "Store",  "Update",  "Routines", "Present", "Other"};
+      "Input", "Physics", "Audio",    "Tools",   "Scenes", "Render",
+      "Store", "Update",  "Routines", "Present", "Other"};
   return kNames[static_cast<size_t>(section)];
 }
 

@@ -75,7 +75,9 @@ class FrameProfiler {
   // Frames measured so far (at most kHistory are kept).
   size_t frameCount() const { return count_; }
   // The `back`-th last frame measured (0 the last); needs back < min(frameCount(), kHistory).
-  const Frame& Recent(size_t back) const { return history_[(next_ + kHistory - 1 - back) % kHistory]; }
+  const Frame& Recent(size_t back) const {
+    return history_[(next_ + kHistory - 1 - back) % kHistory];
+  }
   // The last `frames` frames' wholes and sections, in nanoseconds, on average.
   Frame Average(size_t frames) const;
 

@@ -67,7 +67,8 @@ void InputState::Apply(const InputEvent& event) {
       }
       break;
     case Type::StickAxis:
-      if (event.id == 0 || event.id == 1) next_.leftStick[event.id] = glm::clamp(event.axis, -1.f, 1.f);
+      if (event.id == 0 || event.id == 1)
+        next_.leftStick[event.id] = glm::clamp(event.axis, -1.f, 1.f);
       break;
   }
 }

@@ -31,7 +31,7 @@ struct InputEvent {
   Type type = Type::PointerMove;
   vec2 position{0};
   bool hasPosition = true;  // a release may leave the pointer where it was
-  int id = 0;               // mouse button (0 left, 1 right, 2 middle), finger id, or axis (0 x, 1 y)
+  int id = 0;  // mouse button (0 left, 1 right, 2 middle), finger id, or axis (0 x, 1 y)
   Key key = Key::A;
   float axis = 0;  // a stick axis's place, -1 to 1: x right, y up
 };

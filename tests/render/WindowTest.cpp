@@ -127,7 +127,12 @@ TEST(WindowTest, TheShadowMapIsDrawnAgainOnlyWhereACasterMovedAndLooksAsIfDrawnW
   std::string error;
   auto video = gl::Video::Open(error);
   ASSERT_TRUE(video) << error;
-  auto window = gl::Window::Open(*video, {"shadows", 320, 240, false, false}, error);
+  gl::WindowSettings settings;
+  settings.title = "shadows";
+  settings.width = 320;
+  settings.height = 240;
+  settings.vsync = false;
+  auto window = gl::Window::Open(*video, settings, error);
   ASSERT_TRUE(window) << error;
   Screen::SetSize(320, 240);
   World world;
