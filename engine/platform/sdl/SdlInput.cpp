@@ -98,7 +98,8 @@ std::optional<InputEvent> TranslateSdlInput(const SDL_Event& e, glm::ivec2 windo
       out.hasPosition = false;
       out.id = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
       // SDL's y runs down; -32768 is a hair further than 32767, so both ends read 1.
-      out.axis = std::max(float(e.caxis.value) / 32767.f, -1.f) * (out.id == 1 ? -1.f : 1.f);
+      out.axis = std::max(float(e.caxis.value) / 32767.f, -1.f);
+      if (out.id == 1) out.axis = 0.f - out.axis;  // 0 - 0 is 0, where -0 would be -0
       return out;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
