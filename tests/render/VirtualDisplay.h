@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace testing_support {
@@ -37,8 +38,15 @@ class VirtualDisplay : public ::testing::Environment {
     ASSERT_FALSE(number.empty()) << "Xvfb did not start; scripts/setup installs it (xvfb)";
     setenv("DISPLAY", (":" + number).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+    // The programs' user folders (the log, the window's place, screenshots), away from the
+    // real ones.
+    home_ = "/tmp/shoreline-display-home-" + std::to_string(getpid());
+    setenv("XDG_STATE_HOME", (home_ + "/state").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
+    setenv("XDG_PICTURES_DIR", (home_ + "/pictures").c_str(), 1);
   }
   void TearDown() override {
+    if (!home_.empty()) std::filesystem::remove_all(home_);
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
@@ -46,6 +54,7 @@ class VirtualDisplay : public ::testing::Environment {
 
  private:
   pid_t pid_ = -1;
+  std::string home_;
 };
 
 }  // namespace testing_support

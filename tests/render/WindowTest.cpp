@@ -237,3 +237,26 @@ TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own window keeps its size (and place, and full screen) for the next run that does
+// not ask for one.
+TEST(WindowTest, TheGameOpensItsWindowAsTheLastRunLeftIt) {
+  auto shot = TempFile("kept.png"), save = TempFile("save");
+  auto run = [&](const std::string& size) {
+    std::string command = std::string(SHORELINE_BINARY) + " --scene Showroom --frames 3 " + size +
+                          " --screenshot " + shot.string() + " --save " + save.string() +
+                          " >/dev/null 2>&1";
+    return std::system(command.c_str());
+  };
+  ASSERT_EQ(run("--size 480x800"), 0);
+  ASSERT_EQ(run(""), 0);
+  Image image = LoadPng(shot);
+  EXPECT_EQ(image.width, 480);
+  EXPECT_EQ(image.height, 800);
+  std::filesystem::remove(shot);
+  std::filesystem::remove_all(save);
+}
+
+}  // namespace
