@@ -162,7 +162,8 @@ bool Assets::ReloadAsset(std::string_view name, std::string& error) {
   try {
     Json document = ReadJsonFile(path);
     const AssetType& type = DeclaredType(document, path.string());
-    if (typeid(*type.create()) != typeid(asset))
+    const std::unique_ptr<DataAsset> fresh = type.create();
+    if (typeid(*fresh) != typeid(asset))
       throw LoadError(
           LoadMessage(path.string(), "", "the asset's type changed: restart to use it"));
     if (const Json* fields = Member(document, "fields")) {
