@@ -163,7 +163,8 @@ bool Assets::ReloadAsset(std::string_view name, std::string& error) {
     Json document = ReadJsonFile(path);
     const AssetType& type = DeclaredType(document, path.string());
     const std::unique_ptr<DataAsset> fresh = type.create();
-    if (typeid(*fresh) != typeid(asset))
+    const DataAsset& made = *fresh;
+    if (typeid(made) != typeid(asset))
       throw LoadError(
           LoadMessage(path.string(), "", "the asset's type changed: restart to use it"));
     if (const Json* fields = Member(document, "fields")) {
