@@ -115,7 +115,7 @@ bool AnimationLibrary::ReloadClip(std::string_view path, std::string& error) {
   try {
     std::string name = std::filesystem::path(path).filename().string();
     it->second = std::make_shared<const AnimationClip>(
-        ReadFile(FileOf("clips", path), [&](const Json& in) { return ReadClip(in, name); }));
+        ReadFile("clips", path, [&](const Json& in) { return ReadClip(in, name); }));
   } catch (const BadFile& bad) {
     error = bad.line;
     return false;
@@ -131,7 +131,9 @@ bool AnimationLibrary::ReloadController(std::string_view path, std::string& erro
   controllers.erase(it);
   if (Controller(path).controller->states.empty() && !before.controller->states.empty()) {
     controllers[std::string(path)] = std::move(before);  // broken now: keep what worked
-    error = "ANIM: " + FileOf("controllers", path).string() + " did not load; kept as it was";
+    std::string why;
+    std::optional<std::filesystem::path> file = Assets::FileOf("controllers", path, ".json", why);
+    error = "ANIM: " + (file ? file->string() : std::string(path)) + " did not load; kept as it was";
     return false;
   }
   return true;

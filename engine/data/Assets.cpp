@@ -175,6 +175,9 @@ bool Assets::ReloadAsset(std::string_view name, std::string& error) {
   } catch (const LoadError& e) {
     error = e.what();
     return false;
+  } catch (const std::exception& e) {
+    error = LoadMessage(path.string(), "", DescribeFailure(e));
+    return false;
   }
   it->second.error.clear();
   return true;
@@ -200,6 +203,10 @@ bool Assets::ReloadTemplate(std::string_view name, std::string& error) {
   } catch (const LoadError& e) {
     loaded.root = std::move(before);
     error = e.what();
+    return false;
+  } catch (const std::exception& e) {
+    loaded.root = std::move(before);
+    error = LoadMessage(loaded.file, "", DescribeFailure(e));
     return false;
   }
   it->second.error.clear();

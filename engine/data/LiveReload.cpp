@@ -216,6 +216,9 @@ void LiveReload::PatchScene(const Json& before, const Json& after,
   } catch (const FieldError& e) {
     Log("RELOAD: " + file + ": " + e.Describe());
     return;
+  } catch (const std::exception& e) {  // whatever else a loader throws: the file's mistake
+    Log("RELOAD: " + LoadMessage(file, "", DescribeFailure(e)));
+    return;
   }
   if (&after != sceneDocument_.get()) *sceneDocument_ = after;
   if (!SameShape(was, is)) {

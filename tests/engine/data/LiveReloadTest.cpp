@@ -107,6 +107,17 @@ TEST_F(LiveReloadTest, ABrokenEditChangesNothingAndSaysWhy) {
       {"scenes/Bay.json", BayScene("\"big\"")},
       {"templates/Buoy.json", BuoyTemplate("[1]")},
       {"data/Tide.json", R"({"type": "Tuning", "fields": {"speed": "fast"}})"},
+      // Valid JSON of the wrong shape, which the readers meet before checking any field.
+      {"scenes/Bay.json", R"({"objects": 5})"},
+      {"scenes/Bay.json", "[1, 2]"},
+      {"scenes/Bay.json", R"({"objects": [5]})"},
+      {"scenes/Bay.json", R"({"objects": [{"name": "Crate", "components": [{"fields": 1}]}]})"},
+      {"scenes/Bay.json", R"({"objects": [{"name": 4, "position": "here"}]})"},
+      {"templates/Buoy.json", R"({"components": 7})"},
+      {"data/Tide.json", R"({"type": 9})"},
+      {"templates/Buoy.json", "\"Buoy\""},
+      {"data/Tide.json", "[1]"},
+      {"data/Tide.json", R"({"type": "Tuning", "fields": 3})"},
   };
   auto* tide = Assets::Find<data_test::Tuning>("Tide");
   for (const Case& c : cases) {
