@@ -223,10 +223,10 @@ TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
   auto shot = TempFile("program.png");
   int status = -1;
   std::string args = "--frames 3 --size 360x640 --screenshot " + shot.string();
-  EXPECT_EQ(RunProgram("", args, status), "");
-  EXPECT_EQ(status, 0);
+  ASSERT_EQ(RunProgram("", args, status), "");
+  ASSERT_EQ(status, 0);
   Image image = LoadPng(shot);
-  EXPECT_EQ(image.width, 360);
+  ASSERT_EQ(image.width, 360) << "no screenshot at " << shot;
   EXPECT_LT(Distance(image.Pixel(1, 1), kSkyColor), 0.01f);
   std::filesystem::remove(shot);
 
