@@ -40,11 +40,15 @@ std::filesystem::path TempFile(const std::string& name) {
          ("shoreline-" + std::to_string(getpid()) + "-" + name);
 }
 
+// The picture a run wrote; an empty one, and a failure, when there is none.
 Image LoadPng(const std::filesystem::path& path) {
   int w = 0, h = 0, channels = 0;
   unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   Image image;
-  if (!data) return image;
+  if (!data) {
+    ADD_FAILURE() << "no picture in " << path;
+    return image;
+  }
   image = Image(w, h);
   std::copy(data, data + size_t(w) * size_t(h) * 4, image.rgba.begin());
   stbi_image_free(data);
@@ -226,7 +230,7 @@ TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
   ASSERT_EQ(RunProgram("", args, status), "");
   ASSERT_EQ(status, 0);
   Image image = LoadPng(shot);
-  ASSERT_EQ(image.width, 360) << "no screenshot at " << shot;
+  ASSERT_EQ(image.width, 360);
   EXPECT_LT(Distance(image.Pixel(1, 1), kSkyColor), 0.01f);
   std::filesystem::remove(shot);
 
