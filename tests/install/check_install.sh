@@ -41,16 +41,21 @@ for f in bin/shoreline share/shoreline/assets/scenes/Level1.json share/applicati
     share/icons/hicolor/256x256/apps/shoreline.png; do
   [ -e "$scratch/moved/$f" ] || fail "the install has no $f"
 done
-grep -q '^Exec=shoreline$' "$scratch/moved/share/applications/shoreline.desktop" || fail "desktop file"
+entry="$scratch/moved/share/applications/shoreline.desktop"
+grep -q '^Exec=shoreline$' "$entry" || fail "the menu entry does not start shoreline"
+out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ] || fail "the menu entry: $out"
 check_runs "$scratch/moved/bin/shoreline"
 
 # 2. The .deb: its dependencies, its files under /usr, and the program run from them.
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack failed"
 deb=$(ls "$scratch"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libsdl2 libepoxy libsqlite3 fonts-dejavu-core; do
+for needed in libsdl2 libepoxy libsqlite3 libgl1 fonts-dejavu-core; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
+# What installing it would do, every dependency found (nothing on this machine changes).
+out=$(apt-get install --simulate "$deb" 2>&1) || fail "the package would not install: $out"
+grep -q '^Inst shoreline ' <<<"$out" || fail "installing the package would do otherwise: $out"
 dpkg-deb -x "$deb" "$scratch/root"
 check_runs "$scratch/root/usr/bin/shoreline"
 echo "check_install: installed and packaged ($(basename "$deb")), both run"
