@@ -212,6 +212,53 @@ TEST(WindowTest, ScriptedAndWindowInputReachTheGame) {
   EXPECT_EQ(player.quits, 1);
 }
 
+// Presses F12 on frame 2, as a developer would, through SDL's own event queue.
+struct ScreenshotKey : Component {
+  void Update() override {
+    if (Time::frameCount() != 2) return;
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_F12;
+    SDL_PushEvent(&e);
+  }
+};
+
+// With the developer tools on, the overlay is drawn over the scene, and F12 saves the scene
+// without it in the screenshot folder.
+TEST(WindowTest, TheDeveloperOverlayShowsAndF12SavesTheSceneWithoutIt) {
+  World world;
+  AddEngineSystems(world);
+  tools::BuildRenderTestScene(world);
+  world.CreateObject("developer").AddComponent<ScreenshotKey>();
+  WindowOptions options;
+  options.width = 540;
+  options.height = 960;
+  options.frames = 5;
+  options.vsync = false;
+  options.devTools = true;
+  options.screenshotFolder = TempFile("pictures");
+  options.screenshotPath = TempFile("overlay.png");
+  ASSERT_EQ(RunWindowed(world, options), 0);
+  ASSERT_TRUE(std::filesystem::is_directory(options.screenshotFolder)) << "F12 saved nothing";
+  std::vector<std::filesystem::path> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(options.screenshotFolder))
+    saved.push_back(entry.path());
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].filename().string().rfind("shoreline-", 0), 0u) << saved[0];
+  Image clean = LoadPng(saved[0]), overlaid = LoadPng(options.screenshotPath);
+  std::filesystem::remove_all(options.screenshotFolder);
+  std::filesystem::remove(options.screenshotPath);
+  ASSERT_EQ(clean.width, 540);
+  ASSERT_EQ(overlaid.width, 540);
+
+  // The overlay's dark panel sits in the top left; the clean picture has the sky there.
+  EXPECT_LT(Distance(clean.Pixel(12, 12), Camera::main()->clearColor), 0.01f);
+  for (int y : {12, 100})
+    EXPECT_LT(Luminance(overlaid.Pixel(12, y)), Luminance(clean.Pixel(12, y)) - 0.2f) << y;
+  // Away from it both show the same scene.
+  EXPECT_LT(Distance(clean.Pixel(500, 20), overlaid.Pixel(500, 20)), 0.01f);
+}
+
 // Runs the render_scene program with the environment changes in `env` and gives its output.
 std::string RunProgram(const std::string& env, const std::string& args, int& status) {
   std::string command = "env " + env + " " RENDER_SCENE " " + args + " 2>&1";
