@@ -16,6 +16,7 @@
 #pragma GCC diagnostic pop
 
 #include "app/WindowRun.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/platform/Input.h"
@@ -257,6 +258,37 @@ TEST(WindowTest, TheDeveloperOverlayShowsAndF12SavesTheSceneWithoutIt) {
     EXPECT_LT(Luminance(overlaid.Pixel(12, y)), Luminance(clean.Pixel(12, y)) - 0.2f) << y;
   // Away from it both show the same scene.
   EXPECT_LT(Distance(clean.Pixel(500, 20), overlaid.Pixel(500, 20)), 0.01f);
+}
+
+// The window loses the focus on frame 2 and gets it back on frame 4, as when the player switches
+// to another program and back; it writes down whether the game was silent on each frame.
+struct FocusSwitch : Component {
+  void Update() override {
+    uint64_t frame = Time::frameCount();
+    muted.push_back(world().Get<AudioMixer>()->muted());
+    if (frame != 2 && frame != 4) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = frame == 2 ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+  }
+  std::vector<bool> muted;
+};
+
+TEST(WindowTest, AnUnfocusedWindowKeepsRunningSilencedOnlyIfTheSettingsSaySo) {
+  for (bool mute : {true, false}) {
+    World world;
+    AddEngineSystems(world);
+    FocusSwitch& focus = world.CreateObject("focus").AddComponent<FocusSwitch>();
+    WindowOptions options;
+    options.width = 320;
+    options.height = 480;
+    options.frames = 5;
+    options.vsync = false;
+    options.muteWhenUnfocused = mute;
+    ASSERT_EQ(RunWindowed(world, options), 0);
+    EXPECT_EQ(focus.muted, (std::vector<bool>{false, false, mute, mute, false})) << mute;
+  }
 }
 
 // Runs the render_scene program with the environment changes in `env` and gives its output.
