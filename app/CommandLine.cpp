@@ -38,8 +38,9 @@ const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
          "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
          "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
-         "                 [--screenshot FILE] [--size WxH] [--autoplay]\n"
-         "                 [--report FILE] [--record FILE] [--help]\n"
+         "                 [--screenshot FILE] [--size WxH] [--fullscreen] [--dev]\n"
+         "                 [--autoplay] [--report FILE] [--record FILE]\n"
+         "                 [--help] [--version]\n"
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
@@ -47,7 +48,8 @@ const char* CommandLine::Usage() {
          "                      to 1 (default 1/60)\n"
          "  --seed N            seed of the random generator (default 1)\n"
          "  --save DIR          keep the saved game in DIR instead of the user's data folder\n"
-         "  --log FILE          write the diagnostic log to FILE instead of stderr\n"
+         "  --log FILE          write the diagnostic log to FILE alone (by default it goes to\n"
+         "                      stderr and to the log file named below)\n"
          "  --scene NAME|FILE   start in this scene: a name under assets/scenes, or a .json file\n"
          "                      (default: Loading, which hands over to the island Level1;\n"
          "                      headless with no scene, script, frames or seconds, a scripted\n"
@@ -65,7 +67,11 @@ const char* CommandLine::Usage() {
          "                      (FILE with .csv) of the run\n"
          "  --record FILE       record a window run's input and frame steps into FILE, which\n"
          "                      --input FILE replays headless frame for frame\n"
-         "  --help              print this text\n";
+         "  --fullscreen        open the window full screen (F11 or Alt+Enter switches)\n"
+         "  --dev               developer tools: F3 shows the frame overlay, F12 saves a\n"
+         "                      screenshot to the pictures folder, edited content files reload\n"
+         "  --help              print this text\n"
+         "  --version           print the version\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -100,18 +106,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--record", [&](const std::string& v) { return !v.empty() && (c.record = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
   };
+  const std::map<std::string, bool CommandLine::*> flags = {
+      {"--help", &CommandLine::help},
+      {"-h", &CommandLine::help},
+      {"--version", &CommandLine::version},
+      {"--headless", &CommandLine::headless},
+      {"--fullscreen", &CommandLine::fullscreen},
+      {"--dev", &CommandLine::dev},
+      {"--autoplay", &CommandLine::autoplay},
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      c.help = true;
-      continue;
-    }
-    if (a == "--headless") {
-      c.headless = true;
-      continue;
-    }
-    if (a == "--autoplay") {
-      c.autoplay = true;
+    if (const auto flag = flags.find(a); flag != flags.end()) {
+      c.*(flag->second) = true;
       continue;
     }
     auto it = valued.find(a);

@@ -8,16 +8,19 @@
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool headless = false;
-  bool autoplay = false;      // the built-in player plays
+  bool autoplay = false;    // the built-in player plays
+  bool fullscreen = false;  // a window run starts full screen
+  bool dev = false;         // the developer tools: overlay, screenshots, live reload
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   float dt = 1.f / 60.f;
   uint64_t seed = 1;
   std::string saveFolder;  // empty: the user's data folder
-  std::string logFile;
-  std::string scene;  // a scene name or a path to a scene file; empty: the default of the run
-  std::string dumpScene;          // empty: no dump
+  std::string logFile;     // empty: the rotating log in the user's state folder
+  std::string scene;       // a scene name or a path to a scene file; empty: the default of the run
+  std::string dumpScene;   // empty: no dump
   std::string dumpPrefs;
   std::string inputScript;    // scripted pointer and keys
   std::string screenshot;     // a PNG of the last frame of a window run

@@ -1,11 +1,17 @@
 // The windowed run of the game: opens the window, runs the world's frames at the pace of the
 // wall clock (a slow frame's step is capped by the world, so game time stays steady), forwards
-// the mouse, touches and keys, renders each frame and shows it. F11 or Alt+Enter switches full
-// screen; minimising the window pauses the game (OnApplicationPause(true)) until it comes back;
-// closing it ends the run with OnApplicationQuit().
+// the mouse, touches, keys and game controllers, renders each frame and shows it. F11 or
+// Alt+Enter switches full screen; minimising the window pauses the game (OnApplicationPause(true))
+// until it comes back; losing the focus keeps it running, silenced if the settings say so;
+// closing it ends the run with OnApplicationQuit(). The window's size, place and full-screen
+// state are remembered across runs when a state file is given.
+//
+// With the developer tools on, the frame overlay shows (F3 hides and shows it) and F12 saves a
+// screenshot in the pictures folder.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,8 +19,8 @@
 #include "engine/platform/InputRecorder.h"
 
 struct WindowOptions {
-  int width = 0, height = 0;  // 0: a phone held upright, as tall as the display allows
-  bool fullscreen = false;
+  int width = 0, height = 0;  // 0: the remembered size, else a phone held upright
+  bool fullscreen = false;    // start full screen whatever was remembered
   bool vsync = true;
   std::optional<int64_t> frames;  // stop after this many frames
   std::string screenshotPath;     // a PNG of the last frame, when the run stops by itself
@@ -22,6 +28,10 @@ struct WindowOptions {
   std::string fontPath;           // instead of the system font
   std::string title = "Shoreline Kitchen";
   engine::InputRecorder* recorder = nullptr;  // records each frame's step and screen size
+  std::filesystem::path stateFile;  // the window's size, place and full screen; empty: not kept
+  bool muteWhenUnfocused = false;
+  bool devTools = false;                   // the frame overlay and the screenshot key
+  std::filesystem::path screenshotFolder;  // where F12 saves; empty: the pictures folder
 };
 
 // True when a window can be opened (an X11 or Wayland display is reachable).

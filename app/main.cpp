@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/autoplay/AutoPlayer.h"
-#include "app/autoplay/BalanceReport.h"
-#include "app/autoplay/SessionLog.h"
-#include "app/autoplay/ProgressLine.h"
+#include "app/DesktopState.h"
 #include "app/HeadlessNarrator.h"
 #include "app/WindowRun.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/BalanceReport.h"
+#include "app/autoplay/ProgressLine.h"
+#include "app/autoplay/SessionLog.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,11 +26,13 @@
 #include "engine/data/Assets.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/data/LiveReload.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/UserFolders.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
@@ -74,6 +77,17 @@ SessionLog& AddSessionLog(World& world, AutoPlayer& judge) {
   log.player = &judge;
   world.DontDestroyOnLoad(object);
   return log;
+}
+
+// The log of the last runs: this one's, and the four before it beside it (.1 is the last).
+constexpr int kKeptLogs = 4;
+constexpr uint64_t kLogBytes = 8 << 20;
+std::filesystem::path DefaultLogFile() { return folders::StateHome() / "shoreline/shoreline.log"; }
+
+// Installed, the content is in share/shoreline beside the program's bin/ folder; the build
+// tree has the same layout (a link to the source's assets), so a build runs where it stands.
+std::filesystem::path ContentFolder() {
+  return (folders::Program() / "../share/shoreline/assets").lexically_normal();
 }
 
 // Frames of a headless run: until the frames or seconds are done or the script quits.
@@ -130,6 +144,11 @@ int RunInWindow(World& world, const CommandLine& options, InputRecorder* recorde
   window.height = options.height;
   if (options.frames || options.seconds) window.frames = options.FrameCount(0);
   window.screenshotPath = options.screenshot;
+  window.fullscreen = options.fullscreen;
+  window.devTools = options.dev;
+  window.stateFile = folders::StateHome() / "shoreline/window.json";
+  window.muteWhenUnfocused =
+      DesktopSettings::Load(folders::ConfigHome() / "shoreline/settings.json").muteWhenUnfocused;
   return RunWindowed(world, window);
 }
 
@@ -148,6 +167,7 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
         AddEngineSystems(world, {.audioDevice = OpenAudio(windowed), .store = &store});
     InputSystem& input = systems.input;
     SceneManager& scenes = systems.scenes;
+    if (options.dev) world.Add<LiveReload>();
     bool tour = !windowed && !script && !options.autoplay && options.scene.empty() &&
                 !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
@@ -214,11 +234,28 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::fputs(CommandLine::Usage(), stdout);
+    std::printf("\nThe log is kept in %s (the %d runs before beside it, .1 the last).\n",
+                DefaultLogFile().c_str(), kKeptLogs);
     return 0;
   }
-  if (!options->logFile.empty() && !LogSink::ToFile(options->logFile)) {
-    std::fprintf(stderr, "shoreline: cannot write the log file %s\n", options->logFile.c_str());
-    return 2;
+  if (options->version) {
+    std::puts("shoreline " SHORELINE_VERSION);
+    return 0;
+  }
+  if (!options->logFile.empty()) {
+    if (!LogSink::ToFile(options->logFile)) {
+      std::fprintf(stderr, "shoreline: cannot write the log file %s\n", options->logFile.c_str());
+      return 2;
+    }
+  } else if (!LogSink::ToRotatingFile(DefaultLogFile(), kKeptLogs, kLogBytes)) {
+    Log("shoreline: cannot write the log file " + DefaultLogFile().string() +
+        "; logging to the terminal only");
+  }
+  const std::filesystem::path content = ContentFolder();
+  if (!std::filesystem::is_directory(content / "scenes")) {
+    Log("shoreline: the game's content is missing: no " + (content / "scenes").string() +
+        " (reinstall the game, or run the program from its build or install folder)");
+    return 1;
   }
   std::optional<ScriptedInput> script;
   if (!options->inputScript.empty() &&
@@ -240,10 +277,7 @@ int main(int argc, char** argv) {
   Random::InitState(seed);
   RegisterEngineTypes();
   RegisterGameTypes();
-  // Started from the source tree (scripts/play) the content is at hand; otherwise use the
-  // folder this build came from.
-  Assets::SetFolder(std::filesystem::is_directory("assets/scenes") ? "assets"
-                                                                   : SHORELINE_ASSET_DIR);
+  Assets::SetFolder(content);
 
   return Run(*options, std::move(script), *opened.store, seed);
 }

@@ -32,6 +32,11 @@ class AudioMixer final : public WorldSystem {
   // Sounds playing now, one-shots counted one by one.
   size_t voiceCount() const { return voices_.size(); }
 
+  // Silences the whole mix (the platform's, such as a window that lost the focus); the sounds
+  // go on in time and are heard again where they are when it ends. Apart from the game's mute.
+  void SetMuted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+
   void Render() override;
 
  private:
@@ -63,6 +68,7 @@ class AudioMixer final : public WorldSystem {
   std::vector<AudioListener*> listeners_;
   double pendingFrames_ = 0;  // the part of a device sample that the last frames left over
   bool warnedListeners_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace engine

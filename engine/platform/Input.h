@@ -20,6 +20,9 @@ class Input {
   // The index-th finger on the screen, in the order they touched; index < touchCount().
   static Touch GetTouch(int index) { return State().touches()[static_cast<size_t>(index)]; }
 
+  // A gamepad's left stick, each axis -1 to 1 (x right, y up); zero without a gamepad.
+  static vec2 leftStick() { return State().leftStick(); }
+
   static bool GetKey(Key key) { return State().KeyHeld(key); }
   static bool GetKeyDown(Key key) { return State().KeyDown(key); }
   static bool GetKeyUp(Key key) { return State().KeyUp(key); }

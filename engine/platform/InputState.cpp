@@ -66,6 +66,10 @@ void InputState::Apply(const InputEvent& event) {
         Release(0, event);
       }
       break;
+    case Type::StickAxis:
+      if (event.id == 0 || event.id == 1)
+        next_.leftStick[event.id] = glm::clamp(event.axis, -1.f, 1.f);
+      break;
   }
 }
 

@@ -25,13 +25,15 @@ struct InputEvent {
     KeyUp,
     FingerDown,
     FingerMove,
-    FingerUp
+    FingerUp,
+    StickAxis  // a gamepad's left stick moved along one axis
   };
   Type type = Type::PointerMove;
   vec2 position{0};
   bool hasPosition = true;  // a release may leave the pointer where it was
-  int id = 0;               // mouse button (0 left, 1 right, 2 middle) or finger id
+  int id = 0;  // mouse button (0 left, 1 right, 2 middle), finger id, or axis (0 x, 1 y)
   Key key = Key::A;
+  float axis = 0;  // a stick axis's place, -1 to 1: x right, y up
 };
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended };
@@ -60,6 +62,8 @@ class InputState {
   bool KeyHeld(Key key) const { return now_.keyHeld[Index(key)]; }
   bool KeyUp(Key key) const { return now_.keyUp[Index(key)]; }
   std::span<const Touch> touches() const { return {now_.touches.data(), now_.touchCount}; }
+  // Where a gamepad's left stick stands, each axis -1 to 1 (x right, y up); zero without one.
+  vec2 leftStick() const { return now_.leftStick; }
 
  private:
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
@@ -72,6 +76,7 @@ class InputState {
     std::bitset<kKeys> keyDown, keyHeld, keyUp;
     std::array<Touch, kMaxTouches> touches{};
     size_t touchCount = 0;
+    vec2 leftStick{0};
   };
   void Press(int button, const InputEvent& event);
   void Release(int button, const InputEvent& event);

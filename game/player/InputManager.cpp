@@ -44,7 +44,11 @@ void InputManager::Update() {
     OnTouchEvent.Raise(true);
     centerPos_ = handlePos_ = Input::mousePosition();
   }
-  if (!_isTouching) return;
+  if (!_isTouching) {
+    SteerWithStick();
+    return;
+  }
+  stickSteering_ = false;  // the finger has it; the touch's end ends both
   if (Input::GetMouseButton(0)) Drag();
   if (Input::GetMouseButtonUp(0)) {
     isDragging_ = _isTouching = false;
@@ -63,10 +67,26 @@ void InputManager::Drag() {
     float t = std::clamp(_handleFollowSpeed * Time::deltaTime(), 0.f, 1.f);
     centerPos_ += ((handlePos_ - offset) - centerPos_) * t;
   }
+  Steer(offset);
+}
+
+void InputManager::Steer(vec3 offset) {
   if (offset.x != 0 || offset.y != 0) {
     vec3 v(offset.x, 0, offset.y);  // screen right is world +x, screen up is world +z
     _worldDirection = glm::length(v) > 0.00001f ? glm::normalize(v) : vec3(0);
   }
+  float dist = glm::length(offset);
   float power = _distanceSensitive && _maxDragRadius > 0 ? dist / _maxDragRadius : 1.f;
   OnDragEvent.Raise(_worldDirection, power);
+}
+
+void InputManager::SteerWithStick() {
+  vec2 tilt = Input::leftStick();
+  if (glm::length(tilt) > 1) tilt = glm::normalize(tilt);
+  bool steering = _dragMax > 0 && glm::length(tilt) >= _dragMin / _dragMax;
+  if (steering != stickSteering_) {
+    stickSteering_ = isDragging_ = steering;
+    OnTouchEvent.Raise(steering);
+  }
+  if (steering) Steer(vec3(tilt, 0) * _maxDragRadius);
 }

@@ -22,8 +22,17 @@ struct RunResult {
   std::string output;
 };
 
+// The user's folders of the program's runs, away from the real ones: the log, the window state.
+const std::filesystem::path& UserFolders() {
+  static const std::filesystem::path folders =
+      std::filesystem::temp_directory_path() / ("shoreline-home-" + std::to_string(::getpid()));
+  return folders;
+}
+
 RunResult Shoreline(const std::string& args) {
-  std::string command = std::string(SHORELINE_BINARY) + " " + args + " 2>&1";
+  const std::string home = UserFolders().string();
+  std::string command = "XDG_STATE_HOME=" + home + "/state XDG_CONFIG_HOME=" + home +
+                        "/config " + std::string(SHORELINE_BINARY) + " " + args + " 2>&1";
   RunResult run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -37,8 +46,43 @@ RunResult Shoreline(const std::string& args) {
 struct HeadlessRunTest : ::testing::Test {
   std::filesystem::path save =
       std::filesystem::temp_directory_path() / ("shoreline-run-" + std::to_string(::getpid()));
-  ~HeadlessRunTest() override { std::filesystem::remove_all(save); }
+  ~HeadlessRunTest() override {
+    std::filesystem::remove_all(save);
+    std::filesystem::remove_all(UserFolders());
+  }
 };
+
+TEST_F(HeadlessRunTest, VersionAndHelpSayWhatTheyShould) {
+  RunResult version = Shoreline("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "shoreline " SHORELINE_VERSION "\n");
+  RunResult help = Shoreline("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("The log is kept in " + UserFolders().string() +
+                             "/state/shoreline/shoreline.log"),
+            std::string::npos)
+      << help.output;
+}
+
+// Each run's log goes to the state folder as well as the terminal; the runs before are kept
+// beside it, the oldest dropped.
+TEST_F(HeadlessRunTest, TheLogIsKeptInTheStateFolderAndRotated) {
+  const std::filesystem::path log = UserFolders() / "state/shoreline/shoreline.log";
+  for (int run = 1; run <= 6; ++run) {
+    RunResult r = Shoreline("--headless --scene Harbour --frames 2 --seed " + std::to_string(run) +
+                            " --save " + save.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 2 frames"), std::string::npos) << "the terminal still hears";
+  }
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_NE(read(log).find("ran 2 frames"), std::string::npos);
+  for (int kept = 1; kept <= 4; ++kept)
+    EXPECT_TRUE(std::filesystem::exists(log.string() + "." + std::to_string(kept))) << kept;
+  EXPECT_FALSE(std::filesystem::exists(log.string() + ".5"));
+}
 
 TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo) {
   const char* bad[] = {"--bogus",

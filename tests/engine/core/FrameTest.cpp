@@ -59,6 +59,7 @@ struct FrameTest : ::testing::Test {
     world->Add<RecordingSystem<SystemSlot::Store>>();
     world->Add<RecordingSystem<SystemSlot::Render>>();
     world->Add<RecordingSystem<SystemSlot::Scenes>>();
+    world->Add<RecordingSystem<SystemSlot::Tools>>();
     world->Add<RecordingSystem<SystemSlot::Audio>>();
     world->Add<RecordingSystem<SystemSlot::Physics>>();
     world->Add<RecordingSystem<SystemSlot::Input>>();
@@ -90,7 +91,7 @@ TEST_F(FrameTest, AppEventsReachTheComponentsFirstAndTheWorldsEndEndsItsSystemsA
 
   world.reset();
   EXPECT_EQ(Take(), (Lines{"c.OnDisable", "c.OnDestroy", "store.ends", "render.ends", "scenes.ends",
-                           "audio.ends", "physics.ends", "input.ends"}));
+                           "tools.ends", "audio.ends", "physics.ends", "input.ends"}));
 }
 
 // Another kind of system for the input slot.

@@ -4,6 +4,7 @@
 #include "engine/data/EngineSystems.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlInput.h"
 #include "engine/ui/UIImage.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputProvider.h"
@@ -151,3 +152,38 @@ TEST(InputProviderTest, FindsTheScenesInputOrCopiesTheTemplateAndReplacesADestro
 }
 
 }  // namespace
+
+// A gamepad's left stick, through SDL's own event structure (no device needed), steers as a
+// finger dragged the same way and as far (the stick's tilt times the joystick's radius).
+TEST_F(InputManagerTest, AGamepadStickSteersLikeAFingerDraggedTheSameWay) {
+  InputManager& input = MakeInput(false);
+  struct Case {
+    float x, y;  // the tilt, screen right and up
+  };
+  const Case cases[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {-0.5f, -0.5f}, {0.3f, 0}};
+  auto stick = [&](float x, float y) {
+    for (auto [axis, value] :
+         {std::pair{SDL_CONTROLLER_AXIS_LEFTX, x}, {SDL_CONTROLLER_AXIS_LEFTY, -y}}) {
+      SDL_Event e{};
+      e.type = SDL_CONTROLLERAXISMOTION;
+      e.caxis.axis = static_cast<uint8_t>(axis);
+      e.caxis.value = static_cast<int16_t>(value * 32767);
+      auto event = TranslateSdlInput(e, {1000, 2000}, {1000, 2000});
+      ASSERT_TRUE(event);
+      devices.Push(*event);
+    }
+    world.Frame(kStep);
+  };
+  for (const Case& c : cases) {
+    Frame({Down(500, 500)});
+    Frame({Move(500 + c.x * 100, 500 + c.y * 100)});
+    Frame({Up()});
+    Lines finger = Heard();
+    stick(c.x, c.y);
+    stick(0, 0);
+    EXPECT_EQ(Heard(), finger) << c.x << ", " << c.y;
+    EXPECT_FALSE(input.IsDragging());
+  }
+  stick(0.1f, 0.05f);  // inside the dead zone, as a finger's 11 px: no touch, no drag
+  EXPECT_EQ(Heard(), Lines{});
+}
