@@ -1,12 +1,14 @@
 // The one reader of the pointer: the point where a finger goes down becomes the centre of an
 // invisible joystick, and the finger's offset from it gives a direction on the ground plane
 // and a strength. Raises a touch event at the start and end of a touch and a drag event every
-// frame of a drag. A touch that starts on an interface widget raises nothing.
+// frame of a drag. A touch that starts on an interface widget raises nothing. Every press and
+// release of a frame counts, in order, with the place where it happened.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/data/Reflection.h"
+#include "engine/platform/InputState.h"
 
 class InputManager : public engine::Component {
  public:
@@ -32,6 +34,8 @@ class InputManager : public engine::Component {
  private:
   // Works out the radii from the screen's shorter side; again whenever the screen's size changes.
   void MeasureScreen();
+  void TouchStart(const engine::PointerEvent& press);
+  void TouchEnd();
   void Drag();
 
   engine::vec3 centerPos_{0}, handlePos_{0};

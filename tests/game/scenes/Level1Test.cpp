@@ -51,6 +51,7 @@ struct Level1Test : testing_support::GameTest {
       body.Move(step + vec3(0, fall * dt, 0));
     }
     vec3 end = walker.transform().Position();
+    walker.SetActive(false);  // out of the way of the next walker at once
     world.Destroy(walker);
     return end;
   }
