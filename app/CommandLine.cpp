@@ -38,7 +38,7 @@ const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
          "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
          "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
-         "                 [--screenshot FILE] [--size WxH] [--help]\n"
+         "                 [--screenshot FILE] [--size WxH] [--fps N] [--help]\n"
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
@@ -58,6 +58,7 @@ const char* CommandLine::Usage() {
          "                      frame 200 key c | time 1.5 down 100 200 | frame 300 quit\n"
          "  --screenshot FILE   write a PNG of the last frame of a window run (with --frames)\n"
          "  --size WxH          window size, or the screen a headless run has (default 720x1280)\n"
+         "  --fps N             the most frames a second a window draws (1 to 1000, default 60)\n"
          "  --help              print this text\n";
 }
 
@@ -90,6 +91,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--screenshot",
        [&](const std::string& v) { return !v.empty() && (c.screenshot = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
+      {"--fps", [&](const std::string& v) { return ParseNumber(v, c.fps) && c.fps >= 1 && c.fps <= 1000; }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

@@ -21,6 +21,7 @@ struct CommandLine {
   std::string inputScript;    // scripted pointer and keys
   std::string screenshot;     // a PNG of the last frame of a window run
   int width = 0, height = 0;  // --size: the window, or the screen a headless run pretends
+  int fps = 60;               // the most frames a second a window run draws
 
   // The frames of a run: --frames, or --seconds (else `defaultSeconds`) in steps of --dt.
   int64_t FrameCount(double defaultSeconds) const;

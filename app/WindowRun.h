@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 
 struct WindowOptions {
-  int width = 0, height = 0;  // 0: a phone held upright, as tall as the display allows
+  int width = 0, height = 0;  // 0: a phone held upright, 720 x 1280, smaller on a small screen
   bool fullscreen = false;
   bool vsync = true;
   std::optional<int64_t> frames;  // stop after this many frames

@@ -49,14 +49,18 @@ constexpr const char* kTourScript = "input/Tour.input";
 constexpr double kTourSeconds = 45;
 constexpr double kDefaultSeconds = 10;
 
+// Says what happens, across the scene loads of the run.
+void Narrate(World& world) {
+  GameObject& narrator = world.CreateObject("HeadlessNarrator");
+  narrator.AddComponent<HeadlessNarrator>();
+  world.DontDestroyOnLoad(narrator);
+}
+
 // Frames of a headless run: until the frames or seconds are done or the script quits.
 int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
                     const CommandLine& options, double defaultSeconds) {
   if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
-  // Say what happens, across the scene loads of the run.
-  GameObject& narrator = world.CreateObject("HeadlessNarrator");
-  narrator.AddComponent<HeadlessNarrator>();
-  world.DontDestroyOnLoad(narrator);
+  Narrate(world);
   const int64_t frames = options.FrameCount(defaultSeconds);
   int64_t ran = 0;
   for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran)
@@ -75,7 +79,11 @@ std::unique_ptr<AudioDevice> OpenAudio(bool windowed) {
   return std::make_unique<SilentDevice>();
 }
 
-int RunInWindow(World& world, const CommandLine& options) {
+// A window that plays a script says what happens as a headless run does, so the two can be
+// compared.
+int RunInWindow(World& world, const CommandLine& options, bool scripted) {
+  if (scripted) Narrate(world);
+  Time::SetTargetFrameRate(options.fps);
   WindowOptions window;
   window.width = options.width;
   window.height = options.height;
@@ -101,11 +109,12 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
     bool tour =
         !windowed && !script && options.scene.empty() && !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
+    const bool scripted = script.has_value();
     if (script) input.SetScript(std::move(*script));
     std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!scenes.LoadScene(scene)) return 1;
     if (windowed) {
-      ok = RunInWindow(world, options) == 0;
+      ok = RunInWindow(world, options, scripted) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
     } else {
       int64_t ran =

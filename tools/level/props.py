@@ -192,13 +192,21 @@ def gate_post(name, x, z):
     return instance("props/GatePost", name, (x, 0.9, z))
 
 
-def bollard_template():
-    return block("Bollard", None, (0.3, 0.3, 0.3), WOOD, "Cylinder", layer=OBSTACLE, solid=True,
-                 children=[block("Cap", (0, 1.05, 0), (1.3, 0.12, 1.3), CREAM, "Cylinder")])
+# A railing's post; the railing (pier.railing) runs its bars and its wall from post to post.
+RAIL_HEIGHT = 1.0  # its top above what it stands on
+RAIL_POST = 0.12   # across
 
 
-def bollard(name, x, y, z):
-    return instance("props/Bollard", name, (x, y, z))
+def rail_post_template():
+    return node("RailPost", children=[
+        block("Post", (0, RAIL_HEIGHT / 2, 0), (RAIL_POST, RAIL_HEIGHT / 2, RAIL_POST), WOOD,
+              "Cylinder"),
+        block("Cap", (0, RAIL_HEIGHT + 0.02, 0), (RAIL_POST * 1.4, 0.02, RAIL_POST * 1.4), CREAM,
+              "Cylinder")])
+
+
+def rail_post(name, x, y, z):
+    return instance("props/RailPost", name, (x, y, z))
 
 
 def pile_template():
@@ -227,4 +235,5 @@ def pad(name, x, z, size=(PAD_SIZE, PAD_SIZE)):
 
 TEMPLATES = (palm_template, bush_template, rock_template, lily_template, shell_template,
              umbrella_template, potted_plant_template, lamp_template, flower_bed_template,
-             post_template, gate_post_template, bollard_template, pile_template, pad_template)
+             post_template, gate_post_template, rail_post_template,
+             pile_template, pad_template)
