@@ -1,6 +1,7 @@
 // A virtual X display (Xvfb) of the test program's own, so that window tests run the same on a
 // developer's desktop and on a machine with no screen. Xvfb picks a free display number and
-// reports it, so test programs running side by side never share one.
+// reports it, so test programs running side by side never share one. It is tall enough for a
+// phone held upright (720 x 1280).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class VirtualDisplay : public ::testing::Environment {
       prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test program that dies takes its display along
       close(report[0]);
       std::string fd = std::to_string(report[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten",
              "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }

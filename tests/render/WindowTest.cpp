@@ -26,6 +26,7 @@
 #include "engine/render/gl/Window.h"
 #include "engine/ui/Graphic.h"
 #include "tests/render/VirtualDisplay.h"
+#include "tests/support/NarratedPath.h"
 #include "tools/scenes/RenderScenes.h"
 
 using namespace engine;
@@ -203,15 +204,20 @@ TEST(WindowTest, ScriptedAndWindowInputReachTheGame) {
   EXPECT_EQ(player.quits, 1);
 }
 
-// Runs the render_scene program with the environment changes in `env` and gives its output.
-std::string RunProgram(const std::string& env, const std::string& args, int& status) {
-  std::string command = "env " + env + " " RENDER_SCENE " " + args + " 2>&1";
+// Runs `program` with the environment changes in `env` and gives its output.
+std::string RunCommand(const std::string& program, const std::string& env, const std::string& args,
+                int& status) {
+  std::string command = "env " + env + " " + program + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[256];
   while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
   status = pipe ? pclose(pipe) : -1;
   return out;
+}
+
+std::string RunProgram(const std::string& env, const std::string& args, int& status) {
+  return RunCommand(RENDER_SCENE, env, args, status);
 }
 
 TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
@@ -221,7 +227,7 @@ TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
   EXPECT_EQ(RunProgram("", args, status), "");
   EXPECT_EQ(status, 0);
   Image image = LoadPng(shot);
-  EXPECT_EQ(image.width, 360);
+  ASSERT_EQ(image.width, 360);
   EXPECT_LT(Distance(image.Pixel(1, 1), kSkyColor), 0.01f);
   std::filesystem::remove(shot);
 
@@ -229,6 +235,27 @@ TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
             "render_scene: no display; running 3 frames headless, without a screenshot\n");
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// The game in a window held to 10 frames a second plays the tour (a press and the first move,
+// or a release and the next press, often share a frame there) along the path a headless run
+// takes at 60.
+TEST(WindowTest, TheTourInASlowWindowWalksTheHeadlessPath) {
+  auto save = TempFile("tour-save");
+  int status = -1;
+  std::string headless = RunCommand(SHORELINE_BINARY, "", "--headless --save " + save.string(), status);
+  ASSERT_EQ(status, 0) << headless;
+  std::filesystem::remove_all(save);
+  std::string window = RunCommand(SHORELINE_BINARY, "",
+                           "--fps 10 --size 720x1280 --input " SHORELINE_ASSET_DIR
+                           "/input/Tour.input --save " + save.string(),
+                           status);
+  std::filesystem::remove_all(save);
+  ASSERT_EQ(status, 0) << window;
+  ASSERT_NE(window.find("played"), std::string::npos) << "in a window: " << window;
+  auto path = testing_support::NarratedPath(headless);
+  ASSERT_GE(path.size(), 6u) << headless;
+  testing_support::ExpectSamePath(testing_support::NarratedPath(window), path, 2);
 }
 
 }  // namespace
