@@ -3,7 +3,7 @@ templates/props/. Beside each template is the function that places a copy of it;
 overrides only what differs from the template (its place, its colours, a palm's shape)."""
 import math
 
-from scenegen import instance, node, override
+from scenegen import component, instance, node, override
 from level.layout import OBSTACLE
 from level.palette import CORAL, CREAM, LEAF, LEAF_DARK, PAD, STONE, TEAL, WOOD
 from level.shapes import block, mesh
@@ -46,7 +46,7 @@ def palm_template():
     crown = node("Crown", position=(0, 4, 0), children=[
         *(leaf(i) for i in range(LEAVES)),
         block("Nuts", (0, -0.25, 0), (0.55, 0.4, 0.55), NUTS, "Sphere")])
-    return node("Palm", children=[
+    return node("Palm", component("SeeThroughProp"), children=[
         node("Stem", children=[
             block("Trunk", (0, 2, 0), (0.32, 2, 0.32), TRUNK, "Cylinder"), crown]),
         block("Block", (0, 1, 0), (0.5, 2, 0.5), layer=OBSTACLE, solid=True)])
@@ -108,7 +108,7 @@ def shell(name, x, z, yaw, color):
 # ---- beach umbrella with its towel, potted plant, lamp, flower bed
 
 def umbrella_template():
-    return node("Umbrella", children=[
+    return node("Umbrella", component("SeeThroughProp"), children=[
         block("Pole", (0, 1.1, 0), (0.08, 1.1, 0.08), CREAM, "Cylinder"),
         block("Canopy", (0, 2.3, 0), (2.8, 0.5, 2.8), CORAL, "Cone"),
         block("Towel", (1.3, 0.03, 0.4), (0.9, 0.02, 1.8), CORAL, rotation=(0, 20, 0))])
