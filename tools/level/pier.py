@@ -1,7 +1,6 @@
 """The pier: a ramp up from the beach to a deck over the sea, the flamingo's landing beside it,
 a second ramp up to the diving platform and its board, planks, railings and piles.
-The railings keep a walker on the boards: the only way off into the sea is the platform's
-north end, the diving edge."""
+The railings keep a walker on the boards: the only way off into the sea is the diving board."""
 import math
 
 from scenegen import instance, node
@@ -19,6 +18,7 @@ PLATFORM_RAMP = (30, 34)  # z: from the deck up to the platform
 PLATFORM = (34, 36)
 PLATFORM_TOP = 2.0        # high enough for a dive at 30 frames a second too
 DIVE_BOARD = (PIER_X, PLATFORM_TOP, 36)  # faces +Z; a dive from its tip lands in open sea
+BOARD_HALF_WIDTH = 0.55  # as the DiveBoard template's plank has it
 THICKNESS = 0.3           # of the deck's boards
 RAMP_TUCK = 0.3           # how far a ramp's foot runs on under what it stands on
 
@@ -113,9 +113,11 @@ def railing(name, start, end, posted):
 def railings():
     """Along both sides of the ramp, the deck, the platform's ramp and the platform, and round
     the landing; the landing's west edge faces the flamingo's spot. At the ramp's foot they
-    flare out on the sand, so a walker heading north a little beside the ramp is led onto it."""
+    flare out on the sand, so a walker heading north a little beside the ramp is led onto it;
+    on the platform they turn in to the diving board, the one way off it."""
     west, east = PIER_SPAN[0] + INSET, PIER_SPAN[1] - INSET
     end = PLATFORM[1] - INSET
+    funnel = end - (east - PIER_X - BOARD_HALF_WIDTH - RAIL_WALL)  # 45 degrees in to the board
     (landing_west, _), (landing_south, landing_north) = LANDING
     landing_west += INSET
     landing_south += INSET
@@ -128,9 +130,11 @@ def railings():
     def side(x, outward, lengths):
         """One side of the pier from the flare at the ramp's foot to the platform's north end."""
         flare = (x + outward * RAIL_FLARE, 0, foot - RAIL_FLARE)
+        board = (PIER_X + outward * (BOARD_HALF_WIDTH + RAIL_WALL), top, end)
         return [(flare, (x, foot_top, foot)), ((x, foot_top, foot), (x, DECK_TOP, DECK[0]))] + [
             ((x, DECK_TOP, a), (x, DECK_TOP, b)) for a, b in lengths] + [
-            ((x, DECK_TOP, climb[0]), (x, top, climb[1])), ((x, top, climb[1]), (x, top, end))]
+            ((x, DECK_TOP, climb[0]), (x, top, climb[1])), ((x, top, climb[1]), (x, top, funnel)),
+            ((x, top, funnel), board)]
 
     runs = (side(east, 1, [(DECK[0], climb[0])]) +
             side(west, -1, [(DECK[0], landing_south), (landing_north, climb[0])]) + [

@@ -187,7 +187,7 @@ TEST_F(Level1Test, AWalkerCrossesEveryShoreAndClimbsThePier) {
 }
 
 // Walking straight at a post, from any side, the player glides round it to the far side; onto
-// a ramp at a slant, the railings lead it up to the boards.
+// a ramp at a slant, the railings lead it up to the boards, and on the platform to the board.
 TEST_F(Level1Test, APlayerHoldingOneDirectionGetsRoundEveryPostAndUpEveryRamp) {
   ASSERT_TRUE(loaded);
   auto heading = [](float degrees) {  // from north (+z), clockwise seen from above
@@ -221,7 +221,8 @@ TEST_F(Level1Test, APlayerHoldingOneDirectionGetsRoundEveryPostAndUpEveryRamp) {
     float length;  // from its foot to its top
   };
   const Ramp ramps[] = {{"from the beach up to the deck", {14, 0, 10}, 1.2f, 6},
-                        {"from the deck up to the diving platform", {14, 1.2f, 30}, 2, 4}};
+                        {"from the deck up to the diving platform", {14, 1.2f, 30}, 2, 4},
+                        {"from the platform onto the diving board", {14, 2, 35}, 2, 0.8f}};
   for (const Ramp& ramp : ramps)
     for (float h : {-35.f, -15.f, 0.f, 15.f, 35.f}) {
       SCOPED_TRACE(std::string(ramp.what) + ", heading " + std::to_string(int(h)));
