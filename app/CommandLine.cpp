@@ -91,7 +91,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--screenshot",
        [&](const std::string& v) { return !v.empty() && (c.screenshot = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
-      {"--fps", [&](const std::string& v) { return ParseNumber(v, c.fps) && c.fps >= 1 && c.fps <= 1000; }},
+      {"--fps",
+       [&](const std::string& v) { return ParseNumber(v, c.fps) && c.fps >= 1 && c.fps <= 1000; }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

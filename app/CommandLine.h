@@ -15,8 +15,8 @@ struct CommandLine {
   uint64_t seed = 1;
   std::string saveFolder;  // empty: the user's data folder
   std::string logFile;
-  std::string scene;  // a scene name or a path to a scene file; empty: the default of the run
-  std::string dumpScene;          // empty: no dump
+  std::string scene;      // a scene name or a path to a scene file; empty: the default of the run
+  std::string dumpScene;  // empty: no dump
   std::string dumpPrefs;
   std::string inputScript;    // scripted pointer and keys
   std::string screenshot;     // a PNG of the last frame of a window run

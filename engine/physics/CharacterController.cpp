@@ -21,7 +21,7 @@ void CharacterController::Fields(FieldVisitor& v) {
 namespace {
 constexpr int kMostSubsteps = 256;
 constexpr int kPushPasses = 4;
-constexpr float kIgnoredDepth = 1e-5f;  // what rounding leaves after a push
+constexpr float kIgnoredDepth = 1e-5f;    // what rounding leaves after a push
 constexpr float kNearlyStraight = 0.25f;  // a step leaning less (a sine) goes round by its side
 
 // The lower end of a capsule's core: the centre of its bottom sphere.
@@ -104,8 +104,7 @@ void CharacterController::Move(vec3 motion) {
   Shape capsule = WorldShape();
   const vec3 start = capsule.a;
   const float feet = Bottom(capsule).y - capsule.radius;
-  const Footing footing{grounded_ && stepOffset > 0,
-                        feet + std::min(stepOffset, capsule.radius)};
+  const Footing footing{grounded_ && stepOffset > 0, feet + std::min(stepOffset, capsule.radius)};
   Aabb from = capsule.Bounds(), to = capsule.Moved(motion).Bounds();
   float skin = NonNegative(skinWidth, "skinWidth");
   GatherSolids({glm::min(from.min, to.min) - skin, glm::max(from.max, to.max) + skin});
@@ -182,8 +181,8 @@ bool CharacterController::StepUp(Shape& capsule, const Penetration& contact,
   if (contact.point.y >= bottom.y - kIgnoredDepth) return false;
   float across = glm::length(Flat(contact.point - bottom));
   if (across >= capsule.radius) return false;
-  float rise = contact.point.y +
-               std::sqrt(capsule.radius * capsule.radius - across * across) - bottom.y;
+  float rise =
+      contact.point.y + std::sqrt(capsule.radius * capsule.radius - across * across) - bottom.y;
   if (rise <= 0) return false;
   capsule = capsule.Moved({0, rise, 0});
   return true;

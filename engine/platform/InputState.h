@@ -39,8 +39,8 @@ struct InputEvent {
 
 // A press or a release of the primary pointer.
 struct PointerEvent {
-  bool down = false;  // a press; else a release
-  vec2 position{0};   // where it happened
+  bool down = false;      // a press; else a release
+  vec2 position{0};       // where it happened
   bool onWidget = false;  // a press the interface took (the input system asks it)
 };
 

@@ -13,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGap = 8;       // pixels kept between a board and what it keeps clear of
-constexpr int kMostMoves = 8;   // a board gives up after this many moves (a crowd of boards)
+constexpr float kGap = 8;      // pixels kept between a board and what it keeps clear of
+constexpr int kMostMoves = 8;  // a board gives up after this many moves (a crowd of boards)
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x + kGap && b.min.x < a.max.x + kGap && a.min.y < b.max.y + kGap &&
@@ -58,8 +58,8 @@ Rect FishBoardLayout::PlayerOnScreen(const Camera& camera) {
   for (const MeshRenderer* part : parts) {
     const Bounds b = part->bounds();
     for (int corner = 0; corner < 8; ++corner) {
-      vec3 p = b.center + b.extents * vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
-                                           corner & 4 ? 1 : -1);
+      vec3 p = b.center +
+               b.extents * vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
       vec3 s = camera.WorldToScreenPoint(p);
       if (s.z <= 0) continue;
       lo = glm::min(lo, vec2(s));
@@ -85,7 +85,8 @@ vec2 FishBoardLayout::Place(const Camera& camera, const void* board, Rect wanted
       const bool leftOfIt = at.center().x < in->center().x;
       const float aside = leftOfIt ? in->min.x - kGap - at.max.x : in->max.x + kGap - at.min.x;
       // Aside only as far as keeps the board over its fish; else up.
-      if (std::abs(aside) < by.y && std::abs(moved.x + aside) <= at.size().x / 2) by = vec2(aside, 0);
+      if (std::abs(aside) < by.y && std::abs(moved.x + aside) <= at.size().x / 2)
+        by = vec2(aside, 0);
     }
     moved += by;
     at = Moved(at, by);

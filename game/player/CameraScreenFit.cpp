@@ -36,9 +36,9 @@ void CameraScreenFit::LateUpdate() {
 
   // Upright the width is the shorter side: the vertical view widens to keep it.
   const float halfAcross = glm::radians(shorterSideFieldOfView) / 2;
-  const float uprightView =
-      aspect >= 1 ? shorterSideFieldOfView
-                  : glm::degrees(2 * std::atan(std::tan(halfAcross) / aspect));
+  const float uprightView = aspect >= 1
+                                ? shorterSideFieldOfView
+                                : glm::degrees(2 * std::atan(std::tan(halfAcross) / aspect));
   camera->fieldOfView = blend(uprightView, landscapeFieldOfView);
 
   // The camera looks down along its own forward; the rig's point must show at the asked share
@@ -51,8 +51,8 @@ void CameraScreenFit::LateUpdate() {
   ahead /= aheadLength;
   const float pitch = std::atan2(-forward.y, aheadLength);
   const float half = glm::radians(camera->fieldOfView) / 2;
-  const float below = std::atan((1 - 2 * blend(playerOnScreen, landscapePlayerOnScreen)) *
-                                std::tan(half));
+  const float below =
+      std::atan((1 - 2 * blend(playerOnScreen, landscapePlayerOnScreen)) * std::tan(half));
   const float down = std::clamp(pitch + below, 0.05f, glm::half_pi<float>());
   const float up = blend(height, landscapeHeight);
   t.SetLocalPosition(kUp * up - ahead * (up / std::tan(down)));

@@ -54,8 +54,8 @@ bool SegmentCrossesBox(vec3 a, vec3 b, const Bounds& box) {
 
 bool SeeThroughProp::HidesThePlayer() const {
   const Camera* camera = Camera::main();
-  const GameObject* player = CameraManager::instance ? CameraManager::instance->FocusTarget()
-                                                     : nullptr;
+  const GameObject* player =
+      CameraManager::instance ? CameraManager::instance->FocusTarget() : nullptr;
   if (!camera || !player) return false;
   return SegmentCrossesBox(camera->transform().Position(),
                            player->transform().Position() + kUp * kChest, box_);
@@ -66,7 +66,8 @@ void SeeThroughProp::LateUpdate() {
   const float wanted = inTheWay_ ? fadedOpacity : 1.f;
   if (opacity_ == wanted) return;
   const float step = fadeSpeed * Time::deltaTime();
-  opacity_ = opacity_ < wanted ? std::min(opacity_ + step, wanted) : std::max(opacity_ - step, wanted);
+  opacity_ =
+      opacity_ < wanted ? std::min(opacity_ + step, wanted) : std::max(opacity_ - step, wanted);
   for (const auto& mesh : meshes_)
     if (MeshRenderer* r = mesh.Get()) r->fade = opacity_;
 }

@@ -9,7 +9,8 @@ void MuteBtn::Fields(engine::FieldVisitor& v) {
 }
 
 void MuteBtn::Start() {
-  if (AudioPlayer::Instance) AudioPlayer::Instance->MuteChangedEvent.Add(this, &MuteBtn::OnMuteChanged);
+  if (AudioPlayer::Instance)
+    AudioPlayer::Instance->MuteChangedEvent.Add(this, &MuteBtn::OnMuteChanged);
   Refresh();
 }
 

@@ -155,8 +155,9 @@ TEST_F(HeadlessRunTest, TheTourWalksTheSamePathAtALowFrameRate) {
   EXPECT_EQ(path[path.size() - 2].motion, "diving") << reference.output;
   for (const char* step : {"0.1", "0.2"}) {
     SCOPED_TRACE(std::string("a frame step of ") + step);
-    RunResult slow = Shoreline("--headless --input " SHORELINE_ASSET_DIR "/input/Tour.input --dt " +
-                               std::string(step) + " --seconds 40 --save " + (save / step).string());
+    RunResult slow =
+        Shoreline("--headless --input " SHORELINE_ASSET_DIR "/input/Tour.input --dt " +
+                  std::string(step) + " --seconds 40 --save " + (save / step).string());
     ASSERT_EQ(slow.exitCode, 0) << slow.output;
     testing_support::ExpectSamePath(testing_support::NarratedPath(slow.output), path, 1.5f);
   }

@@ -206,7 +206,7 @@ TEST(WindowTest, ScriptedAndWindowInputReachTheGame) {
 
 // Runs `program` with the environment changes in `env` and gives its output.
 std::string RunCommand(const std::string& program, const std::string& env, const std::string& args,
-                int& status) {
+                       int& status) {
   std::string command = "env " + env + " " + program + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
@@ -243,13 +243,15 @@ TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
 TEST(WindowTest, TheTourInASlowWindowWalksTheHeadlessPath) {
   auto save = TempFile("tour-save");
   int status = -1;
-  std::string headless = RunCommand(SHORELINE_BINARY, "", "--headless --save " + save.string(), status);
+  std::string headless =
+      RunCommand(SHORELINE_BINARY, "", "--headless --save " + save.string(), status);
   ASSERT_EQ(status, 0) << headless;
   std::filesystem::remove_all(save);
   std::string window = RunCommand(SHORELINE_BINARY, "",
-                           "--fps 10 --size 720x1280 --input " SHORELINE_ASSET_DIR
-                           "/input/Tour.input --save " + save.string(),
-                           status);
+                                  "--fps 10 --size 720x1280 --input " SHORELINE_ASSET_DIR
+                                  "/input/Tour.input --save " +
+                                      save.string(),
+                                  status);
   std::filesystem::remove_all(save);
   ASSERT_EQ(status, 0) << window;
   ASSERT_NE(window.find("played"), std::string::npos) << "in a window: " << window;

@@ -43,8 +43,8 @@ struct SeeThroughPropTest : ::testing::Test {
 TEST_F(SeeThroughPropTest, APropBetweenTheCameraAndThePlayerFadesWhileItHidesThem) {
   SeeThroughProp& between = Prop("Palm", {0, 2, -3});
   SeeThroughProp& beside = Prop("Umbrella", {4, 2, -3});
-  const MeshRenderer& body = *between.gameObject().transform().GetChild(0).gameObject()
-                                  .GetComponent<MeshRenderer>();
+  const MeshRenderer& body =
+      *between.gameObject().transform().GetChild(0).gameObject().GetComponent<MeshRenderer>();
   world.Frame(testing_support::kStep);
   EXPECT_TRUE(between.IsInTheWay());
   EXPECT_FALSE(beside.IsInTheWay());
