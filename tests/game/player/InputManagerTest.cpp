@@ -56,6 +56,13 @@ struct InputManagerTest : ::testing::Test {
   static InputEvent Move(float x, float y) { return {InputEvent::Type::PointerMove, {x, y}}; }
   static InputEvent Up() { return {InputEvent::Type::ButtonUp, {0, 0}, false}; }
   std::vector<std::string> Heard() { return std::exchange(listener->heard, {}); }
+  // A widget over the screen's corner, 200 px square.
+  void MakeWidget() {
+    GameObject& hud = ui_test::MakeCanvas(world, "Hud");
+    ui_test::Widget(hud, "Button", vec2(0), vec2(0), vec2(0), vec2(200, 200))
+        .gameObject()
+        .AddComponent<UIImage>();
+  }
 
   World world;
   InputSystem& devices = AddEngineSystems(world).input;
@@ -115,10 +122,7 @@ TEST_F(InputManagerTest, WithFreeMoveTheCentreIsDrawnBehindTheFinger) {
 
 TEST_F(InputManagerTest, AFingerThatGoesDownOnAWidgetStartsNothing) {
   MakeInput(false);
-  GameObject& hud = ui_test::MakeCanvas(world, "Hud");
-  ui_test::Widget(hud, "Button", vec2(0), vec2(0), vec2(0), vec2(200, 200))
-      .gameObject()
-      .AddComponent<UIImage>();
+  MakeWidget();
   Frame({Down(100, 100)});
   Frame({Move(400, 100)});
   Frame({Up()});
@@ -167,10 +171,7 @@ TEST_F(InputManagerTest, EveryPressAndReleaseOfASlowFrameCountsWhereItHappened) 
 // come in the same frame; the new one is the game's.
 TEST_F(InputManagerTest, OnlyThePressOnAWidgetIsTheInterfacesInASlowFrame) {
   MakeInput(false);
-  GameObject& hud = ui_test::MakeCanvas(world, "Hud");
-  ui_test::Widget(hud, "Button", vec2(0), vec2(0), vec2(0), vec2(200, 200))
-      .gameObject()
-      .AddComponent<UIImage>();
+  MakeWidget();
   Frame({Down(100, 100), Move(400, 100), Up(), Down(500, 500), Move(500, 440)}, 1 / 5.f);
   EXPECT_EQ(Heard(), (Lines{"touch 1", "drag 0,0,-1 0.60"}));
 }

@@ -44,6 +44,14 @@ struct CatchingSceneTest : ::testing::Test {
     game.Script("1 move " + std::to_string(x + static_cast<int>(flat.x * 200)) + " " +
                 std::to_string(y + static_cast<int>(flat.y * 200)));
   }
+  // Taps the start panel away, then puts a finger down in the middle, ready to drag.
+  void StartAndPutAFingerDown() {
+    game.Frames(10);
+    game.Script("1 down 360 400\n3 up");  // the start panel holds the player until a tap
+    game.Frames(20);
+    game.HoldDrag(0, 0);
+    game.Frames(2);
+  }
   FishSpawner& Pond1() {
     for (FishSpawner* spawner : game.world.FindObjectsOfType<FishSpawner>())
       if (spawner->transform().Parent()->gameObject().name() == "Pond1") return *spawner;
@@ -95,13 +103,8 @@ TEST_F(CatchingSceneTest, ThePlayerSwimsAfterTheSardinesOfThePondUntilTheBackpac
   auto* catcher = game.Root().gameObject().GetComponentInChildren<PlayerFishCatcher>();
   ASSERT_NE(catcher, nullptr) << "the player template places the PlayerCatcher";
   Inventory& backpack = *catcher->playerInventory;
-  game.Frames(10);
-  game.Script("1 down 360 400\n3 up");  // the start panel holds the player until a tap
-  game.Frames(20);
-
+  StartAndPutAFingerDown();
   FishSpawner& pond = Pond1();
-  game.HoldDrag(0, 0);
-  game.Frames(2);
   ASSERT_TRUE(PlayUntil(
       [&] {
         AimAt(pond.transform().Position());
@@ -200,12 +203,8 @@ TEST_F(CatchingSceneTest, TheCountsPopWhenTheCaughtFishLandsInTheBackpack) {
   auto popping = [&](const char* path) {
     return game.Get<AnimationPlayer>(path).IsPlaying("CountPop");
   };
-  game.Frames(10);
-  game.Script("1 down 360 400\n3 up");
-  game.Frames(20);
+  StartAndPutAFingerDown();
   FishSpawner& pond = Pond1();
-  game.HoldDrag(0, 0);
-  game.Frames(2);
   ASSERT_TRUE(PlayUntil(
       [&] {
         AimAt(NearestFish(pond));
