@@ -42,8 +42,9 @@ const char* CommandLine::Usage() {
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
-         "  --dt STEP           fixed frame step of a headless run in seconds, from 0.000001\n"
-         "                      to 1 (default 1/60)\n"
+         "  --dt STEP           fixed frame step in seconds, from 0.000001 to 1: of a headless\n"
+         "                      run (default 1/60), or of a window's frames however long each\n"
+         "                      takes to draw (default: the wall clock's)\n"
          "  --seed N            seed of the random generator (default 1)\n"
          "  --save DIR          keep the saved game in DIR instead of the user's data folder\n"
          "  --log FILE          write the diagnostic log to FILE instead of stderr\n"
@@ -79,6 +80,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
        }},
       {"--dt",
        [&](const std::string& v) {
+         c.dtGiven = true;
          return ParseNumber(v, c.dt) && c.dt >= kShortestStep && c.dt <= 1;
        }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, c.seed); }},

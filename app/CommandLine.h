@@ -12,6 +12,7 @@ struct CommandLine {
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   float dt = 1.f / 60.f;
+  bool dtGiven = false;  // a window steps by --dt only when it is given
   uint64_t seed = 1;
   std::string saveFolder;  // empty: the user's data folder
   std::string logFile;

@@ -142,7 +142,7 @@ int RunWindowed(World& world, const WindowOptions& options) {
     pixels = window->DrawableSize();
     Screen::SetSize(pixels.x, pixels.y);
     auto now = Clock::now();
-    world.Frame(std::chrono::duration<float>(now - last).count());
+    world.Frame(options.step.value_or(std::chrono::duration<float>(now - last).count()));
     last = now;
     bool done = input.quitRequested() || (options.frames && frame >= *options.frames);
     if (done && !options.screenshotPath.empty())

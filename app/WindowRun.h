@@ -1,8 +1,8 @@
 // The windowed run of the game: opens the window, runs the world's frames at the pace of the
-// wall clock (a slow frame's step is capped by the world, so game time stays steady), forwards
-// the mouse, touches and keys, renders each frame and shows it. F11 or Alt+Enter switches full
-// screen; minimising the window pauses the game (OnApplicationPause(true)) until it comes back;
-// closing it ends the run with OnApplicationQuit().
+// wall clock (a slow frame's step is capped by the world, so game time stays steady) or at a
+// fixed step, forwards the mouse, touches and keys, renders each frame and shows it. F11 or
+// Alt+Enter switches full screen; minimising the window pauses the game (OnApplicationPause(true))
+// until it comes back; closing it ends the run with OnApplicationQuit().
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,9 @@ struct WindowOptions {
   std::string inputScript;        // scripted input (see ScriptedInput) besides the devices
   std::string fontPath;           // instead of the system font
   std::string title = "Shoreline Kitchen";
+  // Game time each frame advances, however long it took to draw (a recording's pace: a script
+  // then plays as a headless run at that step does); none: the wall clock's.
+  std::optional<float> step;
 };
 
 // True when a window can be opened (an X11 or Wayland display is reachable).

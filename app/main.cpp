@@ -88,6 +88,7 @@ int RunInWindow(World& world, const CommandLine& options, bool scripted) {
   window.width = options.width;
   window.height = options.height;
   if (options.frames || options.seconds) window.frames = options.FrameCount(0);
+  if (options.dtGiven) window.step = options.dt;
   window.screenshotPath = options.screenshot;
   return RunWindowed(world, window);
 }

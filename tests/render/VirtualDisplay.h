@@ -1,7 +1,9 @@
 // A virtual X display (Xvfb) of the test program's own, so that window tests run the same on a
 // developer's desktop and on a machine with no screen. Xvfb picks a free display number and
 // reports it, so test programs running side by side never share one. It is tall enough for a
-// phone held upright (720 x 1280).
+// phone held upright (720 x 1280). It never resets: an X server that resets when its last
+// client leaves turns away whoever connects during the reset, as the next program of a test
+// often does on a loaded machine.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@ class VirtualDisplay : public ::testing::Environment {
       close(report[0]);
       std::string fd = std::to_string(report[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+             "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(report[1]);

@@ -239,7 +239,9 @@ TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
 
 // The game in a window held to 10 frames a second plays the tour (a press and the first move,
 // or a release and the next press, often share a frame there) along the path a headless run
-// takes at 60.
+// takes at 60. Each frame is a tenth of a second of game time however long it takes to draw:
+// on the wall clock's jittery steps of a loaded machine the script's drags, timed to the
+// second, would each end a frame early or late and drift the walk by a metre a leg.
 TEST(WindowTest, TheTourInASlowWindowWalksTheHeadlessPath) {
   auto save = TempFile("tour-save");
   int status = -1;
@@ -248,7 +250,7 @@ TEST(WindowTest, TheTourInASlowWindowWalksTheHeadlessPath) {
   ASSERT_EQ(status, 0) << headless;
   std::filesystem::remove_all(save);
   std::string window = RunCommand(SHORELINE_BINARY, "",
-                                  "--fps 10 --size 720x1280 --input " SHORELINE_ASSET_DIR
+                                  "--fps 10 --dt 0.1 --size 720x1280 --input " SHORELINE_ASSET_DIR
                                   "/input/Tour.input --save " +
                                       save.string(),
                                   status);
