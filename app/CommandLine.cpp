@@ -38,14 +38,15 @@ const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
          "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
          "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
-         "                 [--screenshot FILE] [--size WxH] [--fullscreen] [--dev]\n"
-         "                 [--autoplay] [--report FILE] [--record FILE]\n"
+         "                 [--screenshot FILE] [--size WxH] [--fps N] [--fullscreen]\n"
+         "                 [--dev] [--autoplay] [--report FILE] [--record FILE]\n"
          "                 [--help] [--version]\n"
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
-         "  --dt STEP           fixed frame step of a headless run in seconds, from 0.000001\n"
-         "                      to 1 (default 1/60)\n"
+         "  --dt STEP           fixed frame step in seconds, from 0.000001 to 1: of a headless\n"
+         "                      run (default 1/60), or of a window's frames however long each\n"
+         "                      takes to draw (default: the wall clock's)\n"
          "  --seed N            seed of the random generator (default 1)\n"
          "  --save DIR          keep the saved game in DIR instead of the user's data folder\n"
          "  --log FILE          write the diagnostic log to FILE alone (by default it goes to\n"
@@ -67,6 +68,7 @@ const char* CommandLine::Usage() {
          "                      (FILE with .csv) of the run\n"
          "  --record FILE       record a window run's input and frame steps into FILE, which\n"
          "                      --input FILE replays headless frame for frame\n"
+         "  --fps N             the most frames a second a window draws (1 to 1000, default 60)\n"
          "  --fullscreen        open the window full screen (F11 or Alt+Enter switches)\n"
          "  --dev               developer tools: F3 shows the frame overlay, F12 saves a\n"
          "                      screenshot to the pictures folder, edited content files reload\n"
@@ -91,6 +93,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
        }},
       {"--dt",
        [&](const std::string& v) {
+         c.dtGiven = true;
          return ParseNumber(v, c.dt) && c.dt >= kShortestStep && c.dt <= 1;
        }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, c.seed); }},
@@ -105,6 +108,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--report", [&](const std::string& v) { return !v.empty() && (c.report = v, true); }},
       {"--record", [&](const std::string& v) { return !v.empty() && (c.record = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
+      {"--fps",
+       [&](const std::string& v) { return ParseNumber(v, c.fps) && c.fps >= 1 && c.fps <= 1000; }},
   };
   const std::map<std::string, bool CommandLine::*> flags = {
       {"--help", &CommandLine::help},

@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   float dt = 1.f / 60.f;
+  bool dtGiven = false;  // a window steps by --dt only when it is given
   uint64_t seed = 1;
   std::string saveFolder;  // empty: the user's data folder
   std::string logFile;     // empty: the rotating log in the user's state folder
@@ -27,6 +28,7 @@ struct CommandLine {
   std::string report;         // the balance report (HTML, with its series as CSV beside it)
   std::string record;         // a window run's input and frame steps, as an --input script
   int width = 0, height = 0;  // --size: the window, or the screen a headless run pretends
+  int fps = 60;               // the most frames a second a window run draws
 
   // The frames of a run: --frames, or --seconds (else `defaultSeconds`) in steps of --dt.
   int64_t FrameCount(double defaultSeconds) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -65,10 +66,13 @@ void HeadlessNarrator::WatchPlayer() {
   const PlayerData* player = PlayerData::instance;
   if (!player || !player->playerTransform) return;
   const char* motion = MotionOf(*player);
-  if (motion == motion_) return;
-  motion_ = motion;
-  Say(std::string("the player: ") + motion + " at " +
-      Where(player->playerTransform->transform().Position()));
+  const vec3 at = player->playerTransform->transform().Position();
+  if (motion != motion_) {
+    const bool tookOff = std::string_view(motion) == "diving" && !motion_.empty();
+    motion_ = motion;
+    Say(std::string("the player: ") + motion + " at " + Where(tookOff ? lastAt_ : at));
+  }
+  lastAt_ = at;
 }
 
 void HeadlessNarrator::WatchBackpack() {

@@ -26,8 +26,8 @@ class HeadlessNarrator : public engine::Component {
 
   std::string scene_;
   bool panelOpen_ = false;
-  std::string motion_;  // "on foot", "swimming", "diving"
-  engine::vec3 stillAt_{0};
+  std::string motion_;      // "on foot", "swimming", "diving"
+  engine::vec3 lastAt_{0};  // where the player was a frame ago: a dive is told from its take-off
   // A data asset lives as long as the program: found once. Each level scene's backpack
   // connects to it; backpack_ is the one watched now.
   ScriptableInventory* backpackAsset_ = engine::Assets::Find<ScriptableInventory>("Backpack");

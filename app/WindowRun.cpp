@@ -1,5 +1,6 @@
 #include "app/WindowRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -24,11 +25,14 @@ using namespace engine;
 
 namespace {
 
+// A phone held upright, 720 x 1280; on a screen where that does not fit in 85 % of its height,
+// that much of the height, the same shape.
 glm::ivec2 DefaultSize() {
+  constexpr glm::ivec2 kPhone{720, 1280};
   SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.h <= 0) return {540, 960};
-  int height = mode.h * 85 / 100;
-  return {height * 9 / 16, height};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.h <= 0) return kPhone;
+  int height = std::min(kPhone.y, mode.h * 85 / 100);
+  return {height * kPhone.x / kPhone.y, height};
 }
 
 // How the window opens: the command line's size and full screen first, then what the last
@@ -250,7 +254,7 @@ int RunWindowed(World& world, const WindowOptions& options) {
     pixels = window->DrawableSize();
     Screen::SetSize(pixels.x, pixels.y);
     auto now = Clock::now();
-    const float step = std::chrono::duration<float>(now - lastFrame).count();
+    const float step = options.step.value_or(std::chrono::duration<float>(now - lastFrame).count());
     if (options.recorder) options.recorder->BeginFrame(Time::frameCount() + 1, step, pixels);
     world.Frame(step);
     lastFrame = now;

@@ -90,6 +90,13 @@ std::filesystem::path ContentFolder() {
   return (folders::Program() / "../share/shoreline/assets").lexically_normal();
 }
 
+// Says what happens, across the scene loads of the run.
+void Narrate(World& world) {
+  GameObject& narrator = world.CreateObject("HeadlessNarrator");
+  narrator.AddComponent<HeadlessNarrator>();
+  world.DontDestroyOnLoad(narrator);
+}
+
 // Frames of a headless run: until the frames or seconds are done or the script quits.
 // The step and screen of the next frame: as a recorded script gives them, else --dt.
 float NextStep(InputSystem& input, float dt, InputRecorder* recorder) {
@@ -106,10 +113,7 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
                     const CommandLine& options, double defaultSeconds, AutoPlayer* player,
                     InputRecorder* recorder) {
   if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
-  // Say what happens, across the scene loads of the run.
-  GameObject& narrator = world.CreateObject("HeadlessNarrator");
-  narrator.AddComponent<HeadlessNarrator>();
-  world.DontDestroyOnLoad(narrator);
+  Narrate(world);
   // A recorded session plays to its end.
   const ScriptedInput* script = input.script();
   const bool toTheEnd = script && script->QuitFrame() && !options.frames && !options.seconds;
@@ -137,12 +141,17 @@ std::unique_ptr<AudioDevice> OpenAudio(bool windowed) {
   return std::make_unique<SilentDevice>();
 }
 
-int RunInWindow(World& world, const CommandLine& options, InputRecorder* recorder) {
+// A window that plays a script says what happens as a headless run does, so the two can be
+// compared.
+int RunInWindow(World& world, const CommandLine& options, bool scripted, InputRecorder* recorder) {
+  if (scripted) Narrate(world);
+  Time::SetTargetFrameRate(options.fps);
   WindowOptions window;
   window.recorder = recorder;
   window.width = options.width;
   window.height = options.height;
   if (options.frames || options.seconds) window.frames = options.FrameCount(0);
+  if (options.dtGiven) window.step = options.dt;
   window.screenshotPath = options.screenshot;
   window.fullscreen = options.fullscreen;
   window.devTools = options.dev;
@@ -171,6 +180,7 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
     bool tour = !windowed && !script && !options.autoplay && options.scene.empty() &&
                 !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
+    const bool scripted = script.has_value();
     if (script) input.SetScript(std::move(*script));
     std::unique_ptr<InputRecorder> recorder;
     if (!options.record.empty()) {
@@ -189,7 +199,7 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
       session = &AddSessionLog(world, player ? *player : AddAutoPlayer(world, seed, false));
     const auto began = std::chrono::steady_clock::now();
     if (windowed) {
-      ok = RunInWindow(world, options, recorder.get()) == 0;
+      ok = RunInWindow(world, options, scripted, recorder.get()) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
     } else {
       double seconds = tour ? kTourSeconds : player ? kAutoplaySeconds : kDefaultSeconds;

@@ -33,8 +33,13 @@ void InputSystem::ReadInput() {
     }
   }
   state_.BeginFrame();
-  if (state_.ButtonDown(0)) pointer_.PointerDown(state_.pointerPosition());
-  if (state_.ButtonUp(0)) pointer_.PointerUp(state_.pointerPosition());
+  // In order and where each happened: a slow frame may hold a tap and the next press.
+  for (PointerEvent& e : state_.pointerEvents()) {
+    if (e.down)
+      e.onWidget = pointer_.PointerDown(e.position);
+    else
+      pointer_.PointerUp(e.position);
+  }
 }
 
 void InputSystem::EndFrame() {

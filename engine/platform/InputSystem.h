@@ -1,9 +1,10 @@
 // Brings input into the world's frame: at step 2 it makes the events pushed since the frame
 // before (from a window) and the scripted events now due this frame's input, which Input
-// reads, and hands the primary pointer's press and release to the interface, so buttons click
-// before the game's Update. Pause, resume and quit reach the world between frames: those of a
-// script at the end of their frame (World.h, step 11a), those of a window (pushed between
-// frames) at once.
+// reads, and hands each of the primary pointer's presses and releases to the interface, in
+// order and where it happened, so buttons click before the game's Update and a press shows
+// whether the interface took it (PointerEvent::onWidget). Pause, resume and quit reach the world
+// between frames: those of a script at the end of their frame (World.h, step 11a), those of a
+// window (pushed between frames) at once.
 //
 // The world makes it (`world.Add<InputSystem>()`); Input reads the current world's.
 #pragma once

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/PointerRouter.h"
 
 using namespace engine;
 
@@ -29,20 +28,17 @@ void InputManager::MeasureScreen() {
   _minDragRadius = _dragMin * shorter;
 }
 
-namespace {
-// Over a widget for the pointer in general or for the first finger.
-bool OverWidget() {
-  if (IsPointerOverWidget(vec2(Input::mousePosition()))) return true;
-  return Input::touchCount() > 0 && IsPointerOverWidget(Input::GetTouch(0).position);
-}
-}  // namespace
-
+// Each press and release of the frame in order, each where it happened: at a low frame rate a
+// press and the first move, or a release and the next press, come in one frame, and the
+// joystick's centre is where the finger went down, not where it is at the frame's end. Then,
+// as on every frame, the drag of a finger still down.
 void InputManager::Update() {
   if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) MeasureScreen();
-  if (Input::GetMouseButtonDown(0) && !OverWidget()) {
-    _isTouching = true;
-    OnTouchEvent.Raise(true);
-    centerPos_ = handlePos_ = Input::mousePosition();
+  for (const PointerEvent& e : Input::pointerEvents()) {
+    if (e.down)
+      TouchStart(e);
+    else
+      TouchEnd();
   }
   if (!_isTouching) {
     SteerWithStick();
@@ -50,10 +46,20 @@ void InputManager::Update() {
   }
   stickSteering_ = false;  // the finger has it; the touch's end ends both
   if (Input::GetMouseButton(0)) Drag();
-  if (Input::GetMouseButtonUp(0)) {
-    isDragging_ = _isTouching = false;
-    OnTouchEvent.Raise(false);
-  }
+}
+
+// A press the interface took (over a widget, for the mouse or a finger alike) starts nothing.
+void InputManager::TouchStart(const PointerEvent& press) {
+  if (press.onWidget) return;
+  _isTouching = true;
+  OnTouchEvent.Raise(true);
+  centerPos_ = handlePos_ = vec3(press.position, 0);
+}
+
+void InputManager::TouchEnd() {
+  if (!_isTouching) return;
+  isDragging_ = _isTouching = false;
+  OnTouchEvent.Raise(false);
 }
 
 void InputManager::Drag() {

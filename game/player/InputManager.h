@@ -1,7 +1,8 @@
 // The one reader of the pointer: the point where a finger goes down becomes the centre of an
 // invisible joystick, and the finger's offset from it gives a direction on the ground plane
 // and a strength. Raises a touch event at the start and end of a touch and a drag event every
-// frame of a drag. A touch that starts on an interface widget raises nothing. A gamepad's left
+// frame of a drag. A touch that starts on an interface widget raises nothing. Every press and
+// release of a frame counts, in order, with the place where it happened. A gamepad's left
 // stick, while no finger is down, steers as a finger would whose offset from the centre is the
 // stick's tilt times the joystick's radius (so the dead zone and the strength are the same).
 #pragma once
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/data/Reflection.h"
+#include "engine/platform/InputState.h"
 
 class InputManager : public engine::Component {
  public:
@@ -34,6 +36,8 @@ class InputManager : public engine::Component {
  private:
   // Works out the radii from the screen's shorter side; again whenever the screen's size changes.
   void MeasureScreen();
+  void TouchStart(const engine::PointerEvent& press);
+  void TouchEnd();
   void Drag();
   void SteerWithStick();
   // Raises the drag event for an offset from the centre no longer than the joystick's radius.

@@ -8,6 +8,12 @@ void MuteBtn::Fields(engine::FieldVisitor& v) {
   v.Field("unMuteSprite", unMuteSprite);
 }
 
+void MuteBtn::Start() {
+  if (AudioPlayer::Instance)
+    AudioPlayer::Instance->MuteChangedEvent.Add(this, &MuteBtn::OnMuteChanged);
+  Refresh();
+}
+
 void MuteBtn::OnClick() {
   if (AudioPlayer::Instance) AudioPlayer::Instance->ChangeMute();
   Refresh();

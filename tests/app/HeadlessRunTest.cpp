@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/NarratedPath.h"
 #include "tests/support/SaveObstacles.h"
 
 namespace {
@@ -189,6 +190,24 @@ TEST_F(HeadlessRunTest, TheDefaultRunToursTheGameAndTheBackpackIsKept) {
   auto backpack = nlohmann::json::parse(
       nlohmann::json::parse(std::ifstream(prefs))["PlayerBackpack"].get<std::string>());
   EXPECT_GE(backpack["Sardine"].get<int>(), 5) << backpack;
+}
+
+// On a slow machine a frame holds a press and the first move, or a release and the next press:
+// the tour walks the same path at 10 and at 5 frames a second as at 60.
+TEST_F(HeadlessRunTest, TheTourWalksTheSamePathAtALowFrameRate) {
+  RunResult reference = Shoreline("--headless --save " + (save / "60").string());
+  ASSERT_EQ(reference.exitCode, 0) << reference.output;
+  auto path = testing_support::NarratedPath(reference.output);
+  ASSERT_GE(path.size(), 6u) << reference.output;
+  EXPECT_EQ(path[path.size() - 2].motion, "diving") << reference.output;
+  for (const char* step : {"0.1", "0.2"}) {
+    SCOPED_TRACE(std::string("a frame step of ") + step);
+    RunResult slow =
+        Shoreline("--headless --input " SHORELINE_ASSET_DIR "/input/Tour.input --dt " +
+                  std::string(step) + " --seconds 40 --save " + (save / step).string());
+    ASSERT_EQ(slow.exitCode, 0) << slow.output;
+    testing_support::ExpectSamePath(testing_support::NarratedPath(slow.output), path, 1.5f);
+  }
 }
 
 TEST_F(HeadlessRunTest, AWalkingCapsuleEntersAndLeavesATriggerVolume) {

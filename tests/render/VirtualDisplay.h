@@ -1,7 +1,9 @@
 // A virtual X display (Xvfb) of the test program's own, so that window tests run the same on a
 // developer's desktop and on a machine with no screen. Xvfb picks a free display number and
-// reports it, so test programs running side by side never share one. It does not start over
-// when its last program leaves (-noreset), which would turn away one connecting meanwhile.
+// reports it, so test programs running side by side never share one. It is tall enough for a
+// phone held upright (720 x 1280). It never resets: an X server that resets when its last
+// client leaves turns away whoever connects during the reset, as the next program of a test
+// often does on a loaded machine.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,8 +29,8 @@ class VirtualDisplay : public ::testing::Environment {
       prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test program that dies takes its display along
       close(report[0]);
       std::string fd = std::to_string(report[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-noreset",
-             "-nolisten", "tcp", static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten",
+             "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(report[1]);

@@ -2,15 +2,14 @@
 // camera projects things to), and input from a script and from the window reaches the game.
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #pragma GCC diagnostic push
@@ -31,6 +30,7 @@
 #include "engine/render/gl/Window.h"
 #include "engine/ui/Graphic.h"
 #include "tests/render/VirtualDisplay.h"
+#include "tests/support/NarratedPath.h"
 #include "tools/scenes/RenderScenes.h"
 
 using namespace engine;
@@ -295,15 +295,20 @@ TEST(WindowTest, AnUnfocusedWindowKeepsRunningSilencedOnlyIfTheSettingsSaySo) {
   }
 }
 
-// Runs the render_scene program with the environment changes in `env` and gives its output.
-std::string RunProgram(const std::string& env, const std::string& args, int& status) {
-  std::string command = "env " + env + " " RENDER_SCENE " " + args + " 2>&1";
+// Runs `program` with the environment changes in `env` and gives its output.
+std::string RunCommand(const std::string& program, const std::string& env, const std::string& args,
+                       int& status) {
+  std::string command = "env " + env + " " + program + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[256];
   while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
   status = pipe ? pclose(pipe) : -1;
   return out;
+}
+
+std::string RunProgram(const std::string& env, const std::string& args, int& status) {
+  return RunCommand(RENDER_SCENE, env, args, status);
 }
 
 TEST(WindowTest, TheProgramTakesAScreenshotOrSaysItHasNoDisplay) {
@@ -366,8 +371,8 @@ TEST(WindowTest, ARecordedWindowSessionReplaysHeadlessToTheSameEnd) {
                            "frame 10 move 95 265\nframe 150 up\n";
   auto run = [&](const std::string& args, const std::string& name) {
     return RunShoreline(args + " --scene Level1 --save " + (folder / name).string() +
-                        " --dump-scene " + (folder / (name + ".json")).string() +
-                        " --dump-prefs " + (folder / (name + ".prefs.json")).string());
+                        " --dump-scene " + (folder / (name + ".json")).string() + " --dump-prefs " +
+                        (folder / (name + ".prefs.json")).string());
   };
   ASSERT_EQ(run("--size 270x480 --frames 160 --input " + script.string() + " --record " +
                     recording.string(),
@@ -402,6 +407,31 @@ TEST(WindowTest, TheGameOpensItsWindowAsTheLastRunLeftIt) {
   EXPECT_EQ(image.height, 800);
   std::filesystem::remove(shot);
   std::filesystem::remove_all(save);
+}
+
+// The game in a window held to 10 frames a second plays the tour (a press and the first move,
+// or a release and the next press, often share a frame there) along the path a headless run
+// takes at 60. Each frame is a tenth of a second of game time however long it takes to draw:
+// on the wall clock's jittery steps of a loaded machine the script's drags, timed to the
+// second, would each end a frame early or late and drift the walk by a metre a leg.
+TEST(WindowTest, TheTourInASlowWindowWalksTheHeadlessPath) {
+  auto save = TempFile("tour-save");
+  int status = -1;
+  std::string headless =
+      RunCommand(SHORELINE_BINARY, "", "--headless --save " + save.string(), status);
+  ASSERT_EQ(status, 0) << headless;
+  std::filesystem::remove_all(save);
+  std::string window = RunCommand(SHORELINE_BINARY, "",
+                                  "--fps 10 --dt 0.1 --size 720x1280 --input " SHORELINE_ASSET_DIR
+                                  "/input/Tour.input --save " +
+                                      save.string(),
+                                  status);
+  std::filesystem::remove_all(save);
+  ASSERT_EQ(status, 0) << window;
+  ASSERT_NE(window.find("played"), std::string::npos) << "in a window: " << window;
+  auto path = testing_support::NarratedPath(headless);
+  ASSERT_GE(path.size(), 6u) << headless;
+  testing_support::ExpectSamePath(testing_support::NarratedPath(window), path, 2);
 }
 
 }  // namespace
