@@ -126,8 +126,9 @@ const Template& Assets::LoadTemplate(std::string_view name) {
   Entry<Template>& entry = lib.templates[std::string(name)];
   ReadEntry(entry, path, [&] {
     entry.value =
-        std::make_unique<Template>(Template{std::string(name), path.string(), ReadJsonFile(path)});
+        std::make_unique<Template>(Template{std::string(name), path.string(), ReadJsonFile(path), nullptr});
     SceneBuilder::Check(*entry.value);
+    entry.value->plan = TemplatePlan::Make(*entry.value);
   });
   return *entry.value;
 }
