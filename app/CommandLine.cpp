@@ -38,7 +38,7 @@ const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
          "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
          "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
-         "                 [--screenshot FILE] [--size WxH] [--help]\n"
+         "                 [--screenshot FILE] [--audio-wav FILE] [--size WxH] [--help]\n"
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
@@ -57,6 +57,8 @@ const char* CommandLine::Usage() {
          "                      frame 30 down 360 900 | frame 31 move 360 700 | frame 120 up |\n"
          "                      frame 200 key c | time 1.5 down 100 200 | frame 300 quit\n"
          "  --screenshot FILE   write a PNG of the last frame of a window run (with --frames)\n"
+         "  --audio-wav FILE    write the sound mix of a headless run to a WAV file (mono,\n"
+         "                      16-bit, 48 kHz) and list the sounds it played\n"
          "  --size WxH          window size, or the screen a headless run has (default 720x1280)\n"
          "  --help              print this text\n";
 }
@@ -89,6 +91,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--input", [&](const std::string& v) { return !v.empty() && (c.inputScript = v, true); }},
       {"--screenshot",
        [&](const std::string& v) { return !v.empty() && (c.screenshot = v, true); }},
+      {"--audio-wav", [&](const std::string& v) { return !v.empty() && (c.audioWav = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
   };
   for (size_t i = 0; i < args.size(); ++i) {

@@ -20,6 +20,7 @@ struct CommandLine {
   std::string dumpPrefs;
   std::string inputScript;    // scripted pointer and keys
   std::string screenshot;     // a PNG of the last frame of a window run
+  std::string audioWav;       // the mix of a headless run, as a WAV file
   int width = 0, height = 0;  // --size: the window, or the screen a headless run pretends
 
   // The frames of a run: --frames, or --seconds (else `defaultSeconds`) in steps of --dt.
