@@ -38,9 +38,9 @@ const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
          "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
          "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
-         "                 [--screenshot FILE] [--size WxH] [--fps N] [--fullscreen]\n"
-         "                 [--dev] [--autoplay] [--report FILE] [--record FILE]\n"
-         "                 [--help] [--version]\n"
+         "                 [--screenshot FILE] [--audio-wav FILE] [--size WxH] [--fps N]\n"
+         "                 [--fullscreen] [--dev] [--autoplay] [--report FILE]\n"
+         "                 [--record FILE] [--help] [--version]\n"
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
@@ -61,6 +61,8 @@ const char* CommandLine::Usage() {
          "                      frame 30 down 360 900 | frame 31 move 360 700 | frame 120 up |\n"
          "                      frame 200 key c | time 1.5 down 100 200 | frame 300 quit\n"
          "  --screenshot FILE   write a PNG of the last frame of a window run (with --frames)\n"
+         "  --audio-wav FILE    write the sound mix of a headless run to a WAV file (mono,\n"
+         "                      16-bit, 48 kHz) and list the sounds it played\n"
          "  --size WxH          window size, or the screen a headless run has (default 720x1280)\n"
          "  --autoplay          the built-in player plays the game through the screen; headless\n"
          "                      it plays to the last level (or --seconds) with a progress line\n"
@@ -107,6 +109,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
        [&](const std::string& v) { return !v.empty() && (c.screenshot = v, true); }},
       {"--report", [&](const std::string& v) { return !v.empty() && (c.report = v, true); }},
       {"--record", [&](const std::string& v) { return !v.empty() && (c.record = v, true); }},
+      {"--audio-wav", [&](const std::string& v) { return !v.empty() && (c.audioWav = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
       {"--fps",
        [&](const std::string& v) { return ParseNumber(v, c.fps) && c.fps >= 1 && c.fps <= 1000; }},

@@ -27,6 +27,7 @@ struct CommandLine {
   std::string screenshot;     // a PNG of the last frame of a window run
   std::string report;         // the balance report (HTML, with its series as CSV beside it)
   std::string record;         // a window run's input and frame steps, as an --input script
+  std::string audioWav;       // the mix of a headless run, as a WAV file
   int width = 0, height = 0;  // --size: the window, or the screen a headless run pretends
   int fps = 60;               // the most frames a second a window run draws
 

@@ -20,6 +20,8 @@
 #include "app/autoplay/ProgressLine.h"
 #include "app/autoplay/SessionLog.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -132,13 +134,34 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
 }
 
 // The sound card in a window run; a silent device (which still keeps time) headless or when
-// there is no card to play on.
-std::unique_ptr<AudioDevice> OpenAudio(bool windowed) {
+// there is no card to play on; a recording one for a headless run asked to write its mix.
+std::unique_ptr<AudioDevice> OpenAudio(bool windowed, const CommandLine& options,
+                                       RecordingDevice*& recording) {
+  if (!windowed && !options.audioWav.empty()) {
+    auto device = std::make_unique<RecordingDevice>();
+    recording = device.get();
+    return device;
+  }
+  if (!options.audioWav.empty())
+    Log("shoreline: --audio-wav needs a headless run; none is written");
   if (!windowed) return std::make_unique<SilentDevice>();
   std::string error;
   if (auto device = SdlAudioDevice::Open(error)) return device;
   Log("shoreline: no sound device (" + error + "); playing silently");
   return std::make_unique<SilentDevice>();
+}
+
+// Writes the recorded mix and says which sounds it played, by name and count.
+bool WriteMix(const RecordingDevice& recording, const AudioMixer& mixer, const std::string& path) {
+  std::string sounds;
+  for (const auto& [name, count] : mixer.clipsStarted())
+    sounds += " " + name + "x" + std::to_string(count);
+  Log("shoreline: sounds played:" + sounds);
+  std::string error;
+  if (WriteWav(path, AudioClip("mix", recording.sampleRate(), recording.samples()), error))
+    return true;
+  Log("shoreline: the mix " + path + " " + error);
+  return false;
 }
 
 // A window that plays a script says what happens as a headless run does, so the two can be
@@ -172,8 +195,10 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
   bool ok = true;
   {
     World world;
-    EngineSystems systems =
-        AddEngineSystems(world, {.audioDevice = OpenAudio(windowed), .store = &store});
+    RecordingDevice* recording = nullptr;
+    EngineSystems systems = AddEngineSystems(
+        world, {.audioDevice = OpenAudio(windowed, options, recording), .store = &store});
+    if (recording) systems.audio.CountClips();
     InputSystem& input = systems.input;
     SceneManager& scenes = systems.scenes;
     if (options.dev) world.Add<LiveReload>();
@@ -222,6 +247,7 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
       }
     }
     if (!options.dumpScene.empty()) ok &= WriteJsonFile(options.dumpScene, DumpScenes(world));
+    if (recording) ok &= WriteMix(*recording, systems.audio, options.audioWav);
   }  // the world's end destroys the scene: its OnDestroy lines come before the summary
   Log(summary);
   // What the scene's OnDestroy steps wrote; quitting saved the rest, or found it cannot.

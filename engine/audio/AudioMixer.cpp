@@ -28,6 +28,7 @@ AudioMixer::AudioMixer(World& world, std::unique_ptr<AudioDevice> device)
 void AudioMixer::Start(AudioSource& source, std::shared_ptr<const AudioClip> clip,
                        float volumeScale, bool oneShot) {
   if (!oneShot) Stop(source, false);
+  if (countingClips_) ++clipsStarted_[clip->name()];
   voices_.push_back({&source, std::move(clip), 0, volumeScale, oneShot});
 }
 

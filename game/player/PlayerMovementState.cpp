@@ -1,5 +1,8 @@
 #include "game/player/PlayerMovementState.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "game/core/TimeManager.h"
 #include "game/player/PlayerMovementManager.h"
@@ -53,4 +56,16 @@ Collider* PlayerMovementState::GroundTest() {
   vec3 origin = transform().Position() + kUp * kRayLift;
   if (!physics->Raycast(origin, -kUp, kRayLength, stateManager->layers, hit)) return nullptr;
   return hit.collider.Get();
+}
+
+bool PlayerMovementState::Stepped(float stride) {
+  const engine::vec3 place = transform().Position();
+  const engine::vec3 moved = place - lastPlace_;
+  lastPlace_ = place;
+  // A jump (a scene start, a ride's end) is no stride.
+  const float covered = std::min(std::hypot(moved.x, moved.z), stride);
+  sinceStep_ += covered;
+  if (sinceStep_ < stride) return false;
+  sinceStep_ -= stride;
+  return true;
 }

@@ -36,9 +36,15 @@ class PlayerMovementState : public State {
   // Casts the ground ray (from 0.2 above this object, straight down, 10 units, on the
   // manager's layers) into the manager's `hit`; the collider hit, or none.
   engine::Collider* GroundTest();
+  // True once in every `stride` of ground covered (height ignored): the beat of steps and strokes.
+  bool Stepped(float stride);
 
   engine::Ref<PlayerMovementManager> stateManager;
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::GameObject> graphics;  // the visible model
   float rotationSpeed = 0;                   // radians per second
+
+ private:
+  engine::vec3 lastPlace_{0};
+  float sinceStep_ = 0;
 };

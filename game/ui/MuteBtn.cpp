@@ -1,6 +1,7 @@
 #include "game/ui/MuteBtn.h"
 
 #include "game/core/AudioPlayer.h"
+#include "game/core/GameSounds.h"
 
 void MuteBtn::Fields(engine::FieldVisitor& v) {
   v.Field("muteImage", muteImage);
@@ -15,6 +16,7 @@ void MuteBtn::Start() {
 }
 
 void MuteBtn::OnClick() {
+  PlaySound(GameSound::Button);
   if (AudioPlayer::Instance) AudioPlayer::Instance->ChangeMute();
   Refresh();
 }

@@ -12,7 +12,17 @@ def managers():
                 component("AudioSource"),
                 component("AudioPlayer", audioSource="Managers"),
                 component("GameResourceManager", cash="Cash", levelNumber="LevelNumber",
-                          levelResource="CurrentLevel", moneyRecource="MoneyRecource"))
+                          levelResource="CurrentLevel", moneyRecource="MoneyRecource"),
+                children=[soundscape()])
+
+
+def soundscape():
+    """The music and the sea, played from the scores under assets/music."""
+    path = "Managers/Soundscape/"
+    return node("Soundscape",
+                component("Soundscape", music=path + "Music", sea=path + "Sea"),
+                children=[node("Music", component("AudioSource")),
+                          node("Sea", component("AudioSource"))])
 
 
 def sun():
