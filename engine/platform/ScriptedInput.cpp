@@ -89,6 +89,14 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Ste
                                               : Type::FingerUp;
     return {};
   }
+  if (event == "stick") {  // a gamepad's left stick along one axis: 0 is x, 1 is y
+    if (args != 2 || !Number(w[3], step.event.id) || step.event.id < 0 || step.event.id > 1 ||
+        !Number(w[4], step.event.axis) || !(step.event.axis >= -1 && step.event.axis <= 1))
+      return "\"stick\" needs an axis 0 or 1 and a tilt from -1 to 1";
+    step.event.type = Type::StickAxis;
+    step.event.hasPosition = false;
+    return {};
+  }
   if (event == "down" || event == "move") {
     if (args != 2) return Quoted(event) + " needs X Y";
     step.event.type = event == "down" ? Type::ButtonDown : Type::PointerMove;
@@ -120,7 +128,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Ste
     return {};
   }
   return "unknown event \"" + std::string(event) +
-         "\" (expected down, move, up, key, keydown, keyup, pause, resume or quit)";
+         "\" (expected down, move, up, key, keydown, keyup, stick, pause, resume or quit)";
 }
 
 }  // namespace
@@ -240,6 +248,8 @@ std::string ScriptedInput::Line(uint64_t frame, const InputEvent& event) {
     case Type::FingerDown: return line + "fingerdown " + std::to_string(event.id) + " " + at;
     case Type::FingerMove: return line + "fingermove " + std::to_string(event.id) + " " + at;
     case Type::FingerUp: return line + "fingerup " + std::to_string(event.id) + " " + at;
+    case Type::StickAxis:
+      return line + "stick " + std::to_string(event.id) + " " + Exact(event.axis);
   }
   return line;
 }
