@@ -74,8 +74,8 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Ste
       return {};
     }
     glm::ivec2 size;
-    if (args != 2 || !Number(w[3], size.x) || !Number(w[4], size.y) || size.x < 1 ||
-        size.y < 1 || size.x > 16384 || size.y > 16384)
+    if (args != 2 || !Number(w[3], size.x) || !Number(w[4], size.y) || size.x < 1 || size.y < 1 ||
+        size.x > 16384 || size.y > 16384)
       return "\"size\" needs a width and a height from 1 to 16384 pixels";
     frameLine.size = size;
     return {};
@@ -87,6 +87,14 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Ste
     step.event.type = event == "fingerdown"   ? Type::FingerDown
                       : event == "fingermove" ? Type::FingerMove
                                               : Type::FingerUp;
+    return {};
+  }
+  if (event == "stick") {  // a gamepad's left stick along one axis: 0 is x, 1 is y
+    if (args != 2 || !Number(w[3], step.event.id) || step.event.id < 0 || step.event.id > 1 ||
+        !Number(w[4], step.event.axis) || !(step.event.axis >= -1 && step.event.axis <= 1))
+      return "\"stick\" needs an axis 0 or 1 and a tilt from -1 to 1";
+    step.event.type = Type::StickAxis;
+    step.event.hasPosition = false;
     return {};
   }
   if (event == "down" || event == "move") {
@@ -120,7 +128,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInput::Ste
     return {};
   }
   return "unknown event \"" + std::string(event) +
-         "\" (expected down, move, up, key, keydown, keyup, pause, resume or quit)";
+         "\" (expected down, move, up, key, keydown, keyup, stick, pause, resume or quit)";
 }
 
 }  // namespace
@@ -226,20 +234,30 @@ std::string Exact(float value) {
 }  // namespace
 
 std::string ScriptedInput::Line(uint64_t frame, const InputEvent& event) {
-  const bool otherButton = (event.type == Type::ButtonDown || event.type == Type::ButtonUp) &&
-                           event.id != 0;
+  const bool otherButton =
+      (event.type == Type::ButtonDown || event.type == Type::ButtonUp) && event.id != 0;
   if (otherButton) return {};
   std::string line = "frame " + std::to_string(frame) + " ";
   const std::string at = Exact(event.position.x) + " " + Exact(event.position.y);
   switch (event.type) {
-    case Type::ButtonDown: return line + "down " + at;
-    case Type::PointerMove: return line + "move " + at;
-    case Type::ButtonUp: return line + (event.hasPosition ? "up " + at : "up");
-    case Type::KeyDown: return line + "keydown " + std::string(KeyName(event.key));
-    case Type::KeyUp: return line + "keyup " + std::string(KeyName(event.key));
-    case Type::FingerDown: return line + "fingerdown " + std::to_string(event.id) + " " + at;
-    case Type::FingerMove: return line + "fingermove " + std::to_string(event.id) + " " + at;
-    case Type::FingerUp: return line + "fingerup " + std::to_string(event.id) + " " + at;
+    case Type::ButtonDown:
+      return line + "down " + at;
+    case Type::PointerMove:
+      return line + "move " + at;
+    case Type::ButtonUp:
+      return line + (event.hasPosition ? "up " + at : "up");
+    case Type::KeyDown:
+      return line + "keydown " + std::string(KeyName(event.key));
+    case Type::KeyUp:
+      return line + "keyup " + std::string(KeyName(event.key));
+    case Type::FingerDown:
+      return line + "fingerdown " + std::to_string(event.id) + " " + at;
+    case Type::FingerMove:
+      return line + "fingermove " + std::to_string(event.id) + " " + at;
+    case Type::FingerUp:
+      return line + "fingerup " + std::to_string(event.id) + " " + at;
+    case Type::StickAxis:
+      return line + "stick " + std::to_string(event.id) + " " + Exact(event.axis);
   }
   return line;
 }

@@ -125,6 +125,7 @@ TEST_F(ScriptedInputTest, ARecordedRunsLinesReadBackExactly) {
       {.type = Type::FingerDown, .position = {10.5f, 20}, .id = 3},
       {.type = Type::FingerMove, .position = {11, 21.75f}, .id = 3},
       {.type = Type::FingerUp, .position = {12, 22}, .id = 3},
+      {.type = Type::StickAxis, .hasPosition = false, .id = 1, .axis = -0.3337f},
   };
   std::string text;
   for (const InputEvent& e : events) text += ScriptedInput::Line(7, e) + "\n";
@@ -135,6 +136,7 @@ TEST_F(ScriptedInputTest, ARecordedRunsLinesReadBackExactly) {
     const InputEvent& e = due[i].event;
     EXPECT_EQ(e.type, events[i].type) << i;
     EXPECT_EQ(e.id, events[i].id) << i;
+    EXPECT_EQ(e.axis, events[i].axis) << i;  // bit for bit
     if (e.type == Type::KeyDown || e.type == Type::KeyUp) {
       EXPECT_EQ(e.key, events[i].key) << i;
     } else {
