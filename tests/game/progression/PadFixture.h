@@ -73,6 +73,14 @@ struct PadGame : testing_support::TestGame {
         },
         &Find("Managers"));
   }
+  // Puts the player on the pad with `money`, for long enough to pay the price of 100 and for
+  // the coins to land.
+  void BuyWith(int money) {
+    MoneyRecource::Value = money;
+    PutPlayer(kOnPad);
+    Frames(30);
+    UntilLanded();
+  }
   // Frames until the coins in the air have landed (at most `limit`).
   void UntilLanded(int limit = 60) {
     for (int i = 0; i < limit && Pad().DropedItem > 0; ++i) Frames(1);

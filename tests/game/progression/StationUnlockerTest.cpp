@@ -121,10 +121,7 @@ TEST_F(StationUnlockerTest, BuyingAChefStationAtLevelFourGivesLevelFiveAndOneSou
   Prefs::SetInt("Level Resource", 4);
   ASSERT_TRUE(LoadPad());
   ASSERT_EQ(audio.voiceCount(), 0u);
-  MoneyRecource::Value = 500;
-  PutPlayer(kOnPad);
-  Frames(30);
-  UntilLanded();
+  BuyWith(500);
   EXPECT_EQ(CurrentLevel::Value, 5);
   EXPECT_EQ(Prefs::GetInt("Level Resource", 0), 5);
   EXPECT_EQ(audio.voiceCount(), 1u) << "the unlock sound, once";
@@ -134,10 +131,7 @@ TEST_F(StationUnlockerTest, BuyingAChefStationAtLevelFourGivesLevelFiveAndOneSou
 
 TEST_F(StationUnlockerTest, ABoughtStationStaysUnlockedAcrossARestartWithoutRaisingTheLevelAgain) {
   ASSERT_TRUE(LoadPad());
-  MoneyRecource::Value = 500;
-  PutPlayer(kOnPad);
-  Frames(30);
-  UntilLanded();
+  BuyWith(500);
   ASSERT_EQ(CurrentLevel::Value, 2);
   ASSERT_TRUE(LoadPad());
   Frames(3);
