@@ -90,7 +90,7 @@ def pay_pad_template():
                   node("Bar", image((1, 1, 1, 0.35), "ThickRing"), rect((196, 196)), children=[
                       node("Fill", image(GOLD, "ThickRing", type="Filled", fillOrigin=2,
                                          fillAmount=0), rect((196, 196)))]),
-                  node("Fish", image(WHITE, "Icon_Sardine"), rect((74, 74), (0, 36))),
+                  node("Fish", image(WHITE, "Icon_Sardine"), rect((92, 92), (0, 34))),
                   node("Coin", image(GOLD, "Circle"), rect((38, 38), (-52, -34)), children=[
                       node("Sign", rect((38, 38)), label("$", 28, (0.62, 0.42, 0.05, 1)))]),
                   node("Price", rect((120, 56), (16, -34)), label("0", 46)),
