@@ -4,9 +4,10 @@
 // buys both upgrades.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIText.h"
@@ -109,6 +110,8 @@ TEST_F(ProgressionSceneTest, EnoughMoneyBuysTheSecondStationAndItsLevelOpensTheS
   game.Get<LevelUpPanelManager>("GameUI/LevelUpPanel/Content").ClosePanel();
   game.Seconds(0.5f);
   EXPECT_FALSE(GameUIPanelsManager::IsAnyPanelActive()) << "the player may move again";
+  EXPECT_EQ(game.files.TakeLog(), std::vector<std::string>{})
+      << "nothing in the level or its clips complains";
 }
 
 TEST_F(ProgressionSceneTest, AtTheUpgradeStandThePlayerBuysABiggerBackpackAndAFasterWalk) {
