@@ -1,7 +1,7 @@
 // What a headless run prints while it plays: one line for each thing a watcher of the screen
 // would notice (the scene changing, the start panel going, the player starting to walk, swim or
-// dive, a fish going into the backpack, the level rising), stamped with the game time. It lives across scene
-// loads and only reads the game, once a frame.
+// dive, a fish going into the backpack, the level rising), stamped with the game time. It lives
+// across scene loads and only reads the game, once a frame.
 #pragma once
 
 #include <string>

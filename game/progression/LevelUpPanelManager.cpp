@@ -44,8 +44,9 @@ void LevelUpPanelManager::ShowLevel(int level) {
 }
 
 void LevelUpPanelManager::ShowFish() {
-  const Template* fish =
-      inventoryFishesProvider ? inventoryFishesProvider->GetFishByLevel(CurrentLevel::Value) : nullptr;
+  const Template* fish = inventoryFishesProvider
+                             ? inventoryFishesProvider->GetFishByLevel(CurrentLevel::Value)
+                             : nullptr;
   const auto* shown = fish ? &inventoryFishesProvider->Describe(*fish) : nullptr;
   if (fishIcon) fishIcon->sprite = shown ? shown->icon : "";
   if (txtFishName) txtFishName->text = shown ? shown->name : "";

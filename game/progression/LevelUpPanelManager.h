@@ -1,7 +1,8 @@
 // The level-up panel's contents: the level number turning over from the old level to the new,
-// and what the new level brings (its fish and its dish). It acts when the panel's content is enabled (the panel shows
-// it on every level change); the panel's clips call the rest: the number turns over during the
-// pop-up, the button bounces once it is up, and the closing clip hides the panel at its end.
+// and what the new level brings (its fish and its dish). It acts when the panel's content is
+// enabled (the panel shows it on every level change); the panel's clips call the rest: the number
+// turns over during the pop-up, the button bounces once it is up, and the closing clip hides the
+// panel at its end.
 #pragma once
 
 #include "engine/anim/AnimationPlayer.h"

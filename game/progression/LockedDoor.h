@@ -19,7 +19,7 @@
 class LockedDoor : public engine::Component {
  public:
   // Editor-set.
-  engine::Ref<SimpleTrigger> trigger;  // the zone in front of the door
+  engine::Ref<SimpleTrigger> trigger;             // the zone in front of the door
   engine::Ref<engine::AnimationPlayer> doorAnim;  // plays "LockDoor@Locked"
   int requiredLevel = 1;
   int showLevel = 1;

@@ -29,8 +29,8 @@ std::shared_ptr<const engine::AudioClip> UnlockFanfare() {
     float hertz, seconds;
   };
   std::vector<float> samples;
-  for (Note note : {Note{523.25f, 0.09f}, Note{659.25f, 0.09f}, Note{783.99f, 0.09f},
-                    Note{1046.5f, 0.34f}}) {
+  for (Note note :
+       {Note{523.25f, 0.09f}, Note{659.25f, 0.09f}, Note{783.99f, 0.09f}, Note{1046.5f, 0.34f}}) {
     auto tone = AudioClip::Tone("", note.hertz, note.seconds, 0.45f);
     samples.insert(samples.end(), tone->data().begin(), tone->data().end());
   }
@@ -42,7 +42,7 @@ engine::Color DashedRing(engine::vec2 uv) {
   constexpr int kDashes = 12;
   const engine::vec2 p = uv * 2.f - 1.f;
   const float r = glm::length(p);
-  const float turns = (std::atan2(p.y, p.x) / (2 * std::numbers::pi_v<float>) + 1) * kDashes;
+  const float turns = (std::atan2(p.y, p.x) / (2 * std::numbers::pi_v<float>)+1) * kDashes;
   const float edge = std::min(std::min(r - 0.82f, 0.97f - r) * 40, 1.f);
   const float dash = std::min(std::abs(std::fmod(turns, 1.f) - 0.5f) * -12 + 3.6f, 1.f);
   return {1, 1, 1, std::clamp(std::min(edge, dash), 0.f, 1.f)};

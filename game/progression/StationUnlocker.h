@@ -37,7 +37,7 @@ class StationUnlocker : public engine::Component {
   const engine::Template* moneyGameobject = nullptr;  // one flying coin
   InputProvider* inputProvider = nullptr;
   engine::Ref<UnlockerAnimation> unlockerAnimation;
-  float dropRadius = 0;  // not read
+  float dropRadius = 0;   // not read
   int dicreaseRate = 10;  // the first payment step pays this and a little more
   int maxUnlockPrise = 100;
   engine::Curve positionChangesCurve = engine::Curve::Linear(0, 0, 1, 1);  // the coins' arc
@@ -88,7 +88,7 @@ class StationUnlocker : public engine::Component {
   engine::GameObject* TakeCoin();
 
   std::string prefsKey_;
-  engine::Ref<engine::Collider> payer_;              // the player's collider on the pad
+  engine::Ref<engine::Collider> payer_;                 // the player's collider on the pad
   std::vector<engine::Ref<engine::GameObject>> coins_;  // made so far, in the air when active
   bool listening_ = false;
 };

@@ -72,7 +72,8 @@ void UpgradePanelUIManager::ShowRow(UIText* level, UIText* cost, UIImage* button
                                     int costValue) const {
   if (level) level->text = "LV : " + std::to_string(levelValue);
   if (cost) cost->text = std::to_string(costValue);
-  if (button) button->sprite = MoneyRecource::Value < costValue ? disableBtnSprite : avableBtnSprite;
+  if (button)
+    button->sprite = MoneyRecource::Value < costValue ? disableBtnSprite : avableBtnSprite;
 }
 
 void UpgradePanelUIManager::OnEnable() {

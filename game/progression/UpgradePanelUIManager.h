@@ -56,6 +56,6 @@ class UpgradePanelUIManager : public engine::Component {
  private:
   Inventory* Backpack() const;
   void OnMoneyChanged(int money);
-  void ShowRow(engine::UIText* level, engine::UIText* cost, engine::UIImage* button,
-               int levelValue, int costValue) const;
+  void ShowRow(engine::UIText* level, engine::UIText* cost, engine::UIImage* button, int levelValue,
+               int costValue) const;
 };

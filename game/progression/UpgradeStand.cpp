@@ -50,8 +50,9 @@ Routine UpgradeStand::startTimerAsync() {
   const float from = currnetDuration;
   if (from < waitduration) {
     const float left = waitduration - from;
-    co_await Tween(left, [&](float share) { SetTime(share < 1 ? from + left * share : waitduration); },
-                   kEachFrame);
+    co_await Tween(
+        left, [&](float share) { SetTime(share < 1 ? from + left * share : waitduration); },
+        kEachFrame);
   }
   if (UIImage* bar = progressBar.Get()) bar->fillAmount = 0;
   UpgradePanel::ShowPanel();
@@ -63,6 +64,6 @@ Routine UpgradeStand::ResetTimerAsync() {
     currnetDuration = 0;
     co_return;
   }
-  co_await Tween(from, [&](float share) { SetTime(share < 1 ? from * (1 - share) : 0); },
-                 kEachFrame);
+  co_await Tween(
+      from, [&](float share) { SetTime(share < 1 ? from * (1 - share) : 0); }, kEachFrame);
 }

@@ -83,7 +83,9 @@ bool Star(vec2 p) {
 // A lightning bolt: speed.
 bool Bolt(vec2 p) {
   auto inside = [&](vec2 a, vec2 b, vec2 c) {
-    auto side = [&](vec2 u, vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+    auto side = [&](vec2 u, vec2 v) {
+      return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+    };
     const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
     return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
   };

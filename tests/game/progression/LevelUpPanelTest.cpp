@@ -24,7 +24,8 @@ const std::string kCards = kContent + "/Window/Body/Cards/";
 
 struct LevelUpPanelTest : testing_support::GameTest {
   LevelUpPanelTest() {
-    EXPECT_TRUE(LoadObjects(std::string(testing_support::kManagers) + R"(, {"template": "GameUI"})"));
+    EXPECT_TRUE(
+        LoadObjects(std::string(testing_support::kManagers) + R"(, {"template": "GameUI"})"));
     Frames(1);
     Get<StartPanel>("GameUI/StartPanel").Hide();
   }

@@ -27,8 +27,8 @@ struct LockedDoorTest : testing_support::GameTest {
         {"type": "KinematicBody"}, {"type": "SphereCollider", "fields": {"radius": 0.4}}]},
       {"template": "level1/Gate", "name": "Gate", "overrides": [{"component": "LockedDoor",
         "fields": {"showLevel": )" + std::to_string(showLevel) +
-                                     R"(, "requiredLevel": )" + std::to_string(requiredLevel) +
-                                     "}}]}");
+                                    R"(, "requiredLevel": )" + std::to_string(requiredLevel) +
+                                    "}}]}");
     Frames(1);
     return loaded;
   }

@@ -28,8 +28,7 @@ inline constexpr engine::vec3 kAway{0, 0, 6};
 // ChefStationUnlocker and of the station's ChefStationManager (JSON members, each with a
 // leading comma), `extra` more root objects (each with a leading comma).
 inline std::string PadScene(const std::string& padFields = "",
-                            const std::string& stationFields = "",
-                            const std::string& extra = "") {
+                            const std::string& stationFields = "", const std::string& extra = "") {
   return std::string(testing_support::kManagers) + R"(,
     {"name": "Floor", "layer": 6, "position": [0, -1, 0], "scale": [60, 2, 60],
      "components": [{"type": "BoxCollider"}]},

@@ -45,7 +45,8 @@ TEST_F(StationUnlockerTest, AFullPriceOfAHundredPaysQuickeningStepsAndUnlocksWhe
   EXPECT_EQ(MoneyRecource::Value, 900);
 }
 
-TEST_F(StationUnlockerTest, TwentyFiveMoneyPaysElevenThirteenAndOneAndTheRestIsStoredAcrossARestart) {
+TEST_F(StationUnlockerTest,
+       TwentyFiveMoneyPaysElevenThirteenAndOneAndTheRestIsStoredAcrossARestart) {
   ASSERT_TRUE(LoadPad());
   MoneyRecource::Value = 25;
   WatchPayments();

@@ -43,7 +43,9 @@ struct UpgradeTest : testing_support::GameTest {
   UpgradeStand& Stand() { return Get<UpgradeStand>("Stand"); }
   void Put(vec3 where) { PlayerData::instance->playerTransform->transform().SetPosition(where); }
   std::string Text(const std::string& path) { return Get<UIText>(kBody + path).text; }
-  const std::string& Button(const std::string& row) { return Get<UIImage>(kBody + row + "/Buy").sprite; }
+  const std::string& Button(const std::string& row) {
+    return Get<UIImage>(kBody + row + "/Buy").sprite;
+  }
   bool PanelOpen() { return UpgradePanel::Instance->IsActive(); }
 
   int opened = 0;
