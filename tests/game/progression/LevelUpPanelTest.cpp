@@ -61,7 +61,10 @@ TEST_F(LevelUpPanelTest, EachLevelShowsTheFishAndTheDishItBrings) {
     EXPECT_EQ(Get<UIText>(kCards + "NewFish/Name").text, c.fish);
     EXPECT_EQ(Get<UIImage>(kCards + "NewFish/Back/Icon").sprite, std::string("Icon_") + c.fish);
     ASSERT_EQ(spot.ChildCount(), 1u) << "one dish at a time";
-    EXPECT_EQ(Get<UIText>(kCards + "NewDish/Spot/DishCard_" + c.fish + "/Name").text, c.dish);
+    const std::string card = kCards + "NewDish/Spot/DishCard_" + c.fish;
+    EXPECT_EQ(Get<UIText>(card + "/Name").text, c.dish);
+    EXPECT_EQ(Find(card).transform().LocalPosition(), vec3(0))
+        << "on its spot, though the panel pops up from nothing";
     Get<LevelUpPanelManager>(kContent).HidePanel();
     Frames(1);
     EXPECT_EQ(spot.ChildCount(), 0u) << "the dish goes with the panel";
