@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/core/CurrentLevel.h"
 #include "game/core/GameUIPanelsManager.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerMovementManager.h"
@@ -47,6 +48,7 @@ void HeadlessNarrator::LateUpdate() {
   WatchPanels();
   WatchPlayer();
   WatchBackpack();
+  WatchLevel();
 }
 
 void HeadlessNarrator::WatchScene() {
@@ -86,4 +88,12 @@ void HeadlessNarrator::WatchBackpack() {
             std::to_string(inventory->CurrentCapacity()) + " in all");
       },
       this);
+}
+
+// A scene's first level is where the game stands; each rise after it is news (a bought station).
+void HeadlessNarrator::WatchLevel() {
+  const CurrentLevel* level = GameResourceManager::Held<&GameResourceManager::levelResource>();
+  if (!level || level->value() == level_) return;
+  if (level_ > 0) Say("level " + std::to_string(level->value()));
+  level_ = level->value();
 }

@@ -1,7 +1,7 @@
 // What a headless run prints while it plays: one line for each thing a watcher of the screen
 // would notice (the scene changing, the start panel going, the player starting to walk, swim or
-// dive, a fish going into the backpack), stamped with the game time. It lives across scene
-// loads and only reads the game, once a frame.
+// dive, a fish going into the backpack, the level rising), stamped with the game time. It lives
+// across scene loads and only reads the game, once a frame.
 #pragma once
 
 #include <string>
@@ -23,6 +23,7 @@ class HeadlessNarrator : public engine::Component {
   void WatchPanels();
   void WatchPlayer();
   void WatchBackpack();
+  void WatchLevel();
 
   std::string scene_;
   bool panelOpen_ = false;
@@ -32,4 +33,5 @@ class HeadlessNarrator : public engine::Component {
   // connects to it; backpack_ is the one watched now.
   ScriptableInventory* backpackAsset_ = engine::Assets::Find<ScriptableInventory>("Backpack");
   engine::Ref<Inventory> backpack_;
+  int level_ = 0;  // none yet
 };

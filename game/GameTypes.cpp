@@ -9,6 +9,7 @@
 #include "game/inventory/InventoryTypes.h"
 #include "game/kitchen/KitchenTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/ui/UITypes.h"
 
 void RegisterGameTypes() {
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
   RegisterCatchingTypes();
   RegisterKitchenTypes();
   RegisterCustomersTypes();
+  RegisterProgressionTypes();
   RegisterDemoTypes();
   RegisterDevTypes();
   RegisterUITypes();
