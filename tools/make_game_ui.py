@@ -175,9 +175,9 @@ def settings_menu():
 
 
 def level_counter():
-    """A caption under the level ring: LEVEL and the level reached."""
+    """A caption under the mute button, out of the way ahead: LEVEL and the level reached."""
     path = "GameUI/GamePlayPanel/HUD/LevelCounter"
-    return node("LevelCounter", rect((0.5, 1), pos=(0, -118), size=(170, 42), pivot=(0.5, 1)),
+    return node("LevelCounter", rect((1, 1), pos=(-20, -232), size=(170, 42), pivot=(1, 1)),
                 box(CHIP, 21), {"type": "LevelNumberUI", "fields": {"txtCurrentLevel": path + "/Number"}},
                 children=[node("Caption", rect((0, 0), (0.6, 1), pos=(-2, 0), size=(0, 0)),
                                text("LEVEL", 24, CREAM, "MiddleRight")),
