@@ -1,6 +1,5 @@
 #include "game/player/PlayerMovementState.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -60,11 +59,12 @@ Collider* PlayerMovementState::GroundTest() {
 
 bool PlayerMovementState::Stepped(float stride) {
   const engine::vec3 place = transform().Position();
-  const engine::vec3 moved = place - lastPlace_;
+  const engine::vec3 moved = place - lastPlace_.value_or(place);
   lastPlace_ = place;
-  // A jump (a scene start, a ride's end) is no stride.
-  const float covered = std::min(std::hypot(moved.x, moved.z), stride);
-  sinceStep_ += covered;
+  // A jump (the first frame after a scene start, a ride's end) is no stride: a walk at the
+  // slowest frame rate covers far less than kJump in a frame.
+  const float distance = std::hypot(moved.x, moved.z);
+  sinceStep_ += distance > kJump ? 0.f : distance;
   if (sinceStep_ < stride) return false;
   sinceStep_ -= stride;
   return true;

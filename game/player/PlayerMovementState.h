@@ -3,6 +3,8 @@
 // the character controller moves by the drag at the state's speed.
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -45,6 +47,7 @@ class PlayerMovementState : public State {
   float rotationSpeed = 0;                   // radians per second
 
  private:
-  engine::vec3 lastPlace_{0};
+  static constexpr float kJump = 3.f;  // metres in one frame that are a jump, not a walk
+  std::optional<engine::vec3> lastPlace_;  // none until the first frame
   float sinceStep_ = 0;
 };
