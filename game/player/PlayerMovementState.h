@@ -47,7 +47,7 @@ class PlayerMovementState : public State {
   float rotationSpeed = 0;                   // radians per second
 
  private:
-  static constexpr float kJump = 3.f;  // metres in one frame that are a jump, not a walk
+  static constexpr float kJump = 3.f;      // metres in one frame that are a jump, not a walk
   std::optional<engine::vec3> lastPlace_;  // none until the first frame
   float sinceStep_ = 0;
 };
