@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -19,11 +20,11 @@
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "engine/prefs/PrefsStore.h"
 #include "game/core/StoreKeys.h"
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/CustomerSpawner.h"
@@ -42,6 +43,10 @@ using testing_support::g_counting;
 using namespace engine;
 
 namespace {
+
+// The level's frames measured log to nowhere: the test game keeps its log's lines on the heap,
+// where a run's log file takes them without allocating (the sound pools trace every frame).
+void Unkept(std::string_view) {}
 
 struct Busy : Component {
   void Update() override {
@@ -270,6 +275,7 @@ TEST(SteadyFrameAllocationTest, TheLevelWalkingAndSwimmingAmongFishAllocatesNoth
   EXPECT_TRUE(game.Swimming()) << "the walk reached the sea";
   game.Frames(368);
   game.Script(northAndBack);  // read before counting: parsing the script allocates
+  const LogSink::Scoped unkept{Unkept};
   g_allocations = 0;
   g_counting = true;
   game.Frames(362);
@@ -335,6 +341,7 @@ TEST(SteadyFrameAllocationTest, TheKitchenAtWorkAllocatesNothingOnceWarm) {
   game.Frames(240);        // the dish has landed and shone, the next fish lies on the table
   ASSERT_TRUE(chef.isCooking);
   const vec3 plateWas = rail.filledPlates().front()->transform().Position();
+  const LogSink::Scoped unkept{Unkept};
   g_allocations = 0;
   g_counting = true;
   game.Frames(240);
@@ -358,20 +365,21 @@ TEST(SteadyFrameAllocationTest, CustomersAtWorkAllocateNothingOnceWarm) {
   game.Frames(2);
   game.Script("1 down 360 640\n2 up 360 640");  // the start panel
   ASSERT_TRUE(game.PlayUntil([&] { return paying.spawnedCustomer.size() == 4; }, 60 * 30));
-  for (CustomerSpawner* spawner : game.world.FindObjectsOfType<CustomerSpawner>())
-    spawner->Pause();
+  for (CustomerSpawner* spawner : game.world.FindObjectsOfType<CustomerSpawner>()) spawner->Pause();
   game.Frames(60 * 12);  // everyone seated
   game.HoldDrag(0, -1);
   game.Frames(2);
   ASSERT_TRUE(game.WalkTo(0, -8) && game.WalkTo(11.8f, -10.8f) && game.WalkTo(12.1f, -12.5f) &&
               game.WalkTo(12.1f, -22));
   game.Lift();
-  ASSERT_TRUE(game.PlayUntil([&] { return CashierWaitingQueue::Instance->WaitingCount() == 0; }, 60));
+  ASSERT_TRUE(
+      game.PlayUntil([&] { return CashierWaitingQueue::Instance->WaitingCount() == 0; }, 60));
   game.Frames(30);  // each has dropped its two bills
   std::vector<Ref<CustomerStateManager>> customers;
   for (CustomerStateManager* c : game.world.FindObjectsOfType<CustomerStateManager>())
     customers.emplace_back(c);
   ASSERT_EQ(customers.size(), 7u);
+  const LogSink::Scoped unkept{Unkept};
   g_allocations = 0;
   g_counting = true;
   game.Frames(60);
@@ -413,6 +421,7 @@ TEST(SteadyFrameAllocationTest, APadTakingMoneyAllocatesNothingOnceWarm) {
   game.Frames(120);
   ASSERT_GT(pad.DropedItem, 0);
   const int priceWas = pad.unlockPrise();
+  const LogSink::Scoped unkept{Unkept};
   g_allocations = 0;
   g_counting = true;
   game.Frames(240);

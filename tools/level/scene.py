@@ -5,6 +5,11 @@ from level.island import UNDERWATER_COLOR, UNDERWATER_DEPTH
 from level.layout import CUSTOMER_SPAWN, PLAYER_START
 
 
+# Width and depth (m) of the ground around the camera, 10 m behind the player, in which the
+# sounds of chefs and customers are heard, fading toward its edge: the screen and a margin.
+LISTENER_AREA = [40, 50]
+
+
 def managers():
     return node("Managers",
                 component("GameEventsManager", gameStartEvent="GameStartEvent"),
@@ -13,7 +18,9 @@ def managers():
                 component("AudioPlayer", audioSource="Managers"),
                 component("GameResourceManager", cash="Cash", levelNumber="LevelNumber",
                           levelResource="CurrentLevel", moneyRecource="MoneyRecource"),
-                children=[soundscape()])
+                children=[node("AudioManager", component("AudioManager",
+                                                         ListenerArea=LISTENER_AREA)),
+                          soundscape()])
 
 
 def soundscape():
