@@ -20,7 +20,8 @@ class Component : public Object {
   Component() = default;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  // Inline and kept apart: read by many components every frame.
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
   World& world() const;
 
@@ -69,6 +70,7 @@ class Component : public Object {
   friend class Physics;  // delivers the trigger hooks
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's own
   bool skipUpdate_ = false;
   bool skipLateUpdate_ = false;
   bool enabled_ = true;

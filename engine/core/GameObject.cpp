@@ -12,6 +12,7 @@ World& GameObject::world() const { return scene_->world(); }
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
+  c.transform_ = &transform_;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) world().Activate(c);
 }

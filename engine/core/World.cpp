@@ -250,8 +250,20 @@ void World::RunStarts() {
   startingNow_.clear();
 }
 
+namespace {
+
+// The lists walk components scattered over the heap: while one runs, those a few places on are
+// asked for from memory, and the transform of one nearer (its component has come in by then).
+void FetchAhead(const std::vector<Component*>& list, size_t i) {
+  if (i + 6 < list.size()) __builtin_prefetch(list[i + 6]);
+  if (i + 3 < list.size() && list[i + 3]) __builtin_prefetch(&list[i + 3]->transform());
+}
+
+}  // namespace
+
 void World::RunUpdates() {
   for (size_t i = 0; i < updateList_.size(); ++i) {
+    FetchAhead(updateList_, i);
     Component* c = updateList_[i];
     if (!c || !c->activeAndEnabled_) continue;
     c->Update();
@@ -265,6 +277,7 @@ void World::RunUpdates() {
 
 void World::RunLateUpdates() {
   for (size_t i = 0; i < lateUpdateList_.size(); ++i) {
+    FetchAhead(lateUpdateList_, i);
     Component* c = lateUpdateList_[i];
     if (!c || !c->activeAndEnabled_) continue;
     c->LateUpdate();

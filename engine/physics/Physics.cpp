@@ -213,7 +213,13 @@ void Physics::Unplace(uint32_t index) {
 
 void Physics::SyncTransforms() {
   movers_.clear();
-  for (uint32_t i = 0; i < proxies_.size(); ++i) {
+  const uint32_t count = static_cast<uint32_t>(proxies_.size());
+  for (uint32_t i = 0; i < count; ++i) {
+    // The colliders lie scattered over the heap: those a few slots on are asked for from memory
+    // while this one is read, and the transform of one nearer, whose collider has come in.
+    if (i + 6 < count) __builtin_prefetch(proxies_[i + 6].collider);
+    if (i + 3 < count && proxies_[i + 3].collider)
+      __builtin_prefetch(&proxies_[i + 3].collider->transform());
     if (!proxies_[i].collider) continue;
     Refresh(i);
     if (IsMoving(i)) movers_.push_back(i);
