@@ -6,13 +6,18 @@
 #include "game/customers/CustomersTypes.h"
 #include "game/demo/DemoTypes.h"
 #include "game/dev/DevTypes.h"
+#include "game/effects/EffectsTypes.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/kitchen/KitchenTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/pools/PoolTypes.h"
+#include "game/tutorials/TutorialTypes.h"
 #include "game/ui/UITypes.h"
 
 void RegisterGameTypes() {
   RegisterCoreTypes();
+  RegisterEffectsTypes();
+  RegisterPoolTypes();
   RegisterAudioTypes();
   RegisterInventoryTypes();
   RegisterPlayerTypes();
@@ -22,4 +27,5 @@ void RegisterGameTypes() {
   RegisterDemoTypes();
   RegisterDevTypes();
   RegisterUITypes();
+  RegisterTutorialTypes();
 }
