@@ -23,6 +23,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/desktop/DesktopNotifications.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
@@ -92,10 +93,17 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
   if (!windowed && options.width > 0) Screen::SetSize(options.width, options.height);
   std::string summary;
   bool ok = true;
+  // Reminders on the desktop in a window run (headless, they are only recorded); it outlives the
+  // world, and at its end hands what is still to come to the desktop's timers.
+  std::optional<DesktopNotifications> reminders;
+  if (windowed) reminders.emplace(DesktopNotifications::Options{
+                    .iconFolder = (Assets::Folder() / "icons").string()});
   {
     World world;
-    EngineSystems systems =
-        AddEngineSystems(world, {.audioDevice = OpenAudio(windowed), .store = &store});
+    EngineSystems systems = AddEngineSystems(
+        world, {.audioDevice = OpenAudio(windowed),
+                .store = &store,
+                .notifications = reminders ? &*reminders : nullptr});
     InputSystem& input = systems.input;
     SceneManager& scenes = systems.scenes;
     bool tour =

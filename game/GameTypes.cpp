@@ -9,6 +9,7 @@
 #include "game/effects/EffectsTypes.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/kitchen/KitchenTypes.h"
+#include "game/notifications/NotificationTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/pools/PoolTypes.h"
 #include "game/tutorials/TutorialTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
   RegisterCoreTypes();
   RegisterEffectsTypes();
   RegisterPoolTypes();
+  RegisterNotificationTypes();
   RegisterAudioTypes();
   RegisterInventoryTypes();
   RegisterPlayerTypes();

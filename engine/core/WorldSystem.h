@@ -12,7 +12,7 @@ class World;
 
 // A system type names its place with `static constexpr SystemSlot kSlot`. The store is last, so
 // its commit at the end of the frame holds everything the frame's other steps wrote.
-enum class SystemSlot : uint8_t { Input, Physics, Audio, Scenes, Render, Store };
+enum class SystemSlot : uint8_t { Input, Physics, Audio, Scenes, Render, Notifications, Store };
 inline constexpr size_t kSystemSlots = static_cast<size_t>(SystemSlot::Store) + 1;
 
 class WorldSystem {
