@@ -10,6 +10,7 @@ void Tut_CollectFish::Fields(FieldVisitor& v) {
   v.Field("targetFish", targetFish);
   v.Field("fishProvider", fishProvider);
   v.Field("shopDoors", shopDoors);
+  v.Field("customerSpawner", customerSpawner);
 }
 
 void Tut_CollectFish::OnAddItem(const std::string& itemName) {
@@ -18,6 +19,7 @@ void Tut_CollectFish::OnAddItem(const std::string& itemName) {
 
 Routine Tut_CollectFish::TutorialProcess() {
   if (playerInvetory) playerInvetory->AddItemToInventoryEvent().Add(this, &Tut_CollectFish::OnAddItem);
+  if (customerSpawner) customerSpawner->Pause();
   co_await Seconds(kStartDelay);
   const int passes = catchCount;
   for (int pass = 0; pass < passes; ++pass) {
@@ -35,4 +37,5 @@ Routine Tut_CollectFish::TutorialProcess() {
     HideArrow();
     if (pass + 1 < passes) co_await Seconds(kBetweenPasses);
   }
+  if (customerSpawner) customerSpawner->Resuame();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/customers/CustomerSpawner.h"
 #include "game/catching/FishSpawner.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryFishesAndFoodProvider.h"
@@ -17,6 +18,7 @@ class Tut_CollectFish : public TutorialBase {
   const engine::Template* targetFish = nullptr;  // its fish name is the kind to catch
   InventoryFishesAndFoodProvider* fishProvider = nullptr;
   engine::Ref<engine::GameObject> shopDoors;
+  engine::Ref<CustomerSpawner> customerSpawner;  // held back during the step; may be empty
 
   static constexpr float kStartDelay = 1.5f;
   static constexpr float kBetweenPasses = 0.75f;

@@ -6,6 +6,7 @@ void Tut_DeliverFishes::Fields(FieldVisitor& v) {
   TutorialBase::Fields(v);
   v.Field("trigger", trigger);
   v.Field("shopDoors", shopDoors);
+  v.Field("customerSpawner", customerSpawner);
 }
 
 void Tut_DeliverFishes::OnEnterTrigger(Collider& other) {
@@ -15,6 +16,7 @@ void Tut_DeliverFishes::OnEnterTrigger(Collider& other) {
 Routine Tut_DeliverFishes::TutorialProcess() {
   if (!trigger) co_return;
   trigger->OnEnterTriggerEvent.Add(this, &Tut_DeliverFishes::OnEnterTrigger);
+  if (customerSpawner) customerSpawner->Pause();
   PointArrow(&trigger->gameObject());
   ShowArrow();
   while (!reached && trigger) {
@@ -23,4 +25,5 @@ Routine Tut_DeliverFishes::TutorialProcess() {
   }
   if (trigger) trigger->OnEnterTriggerEvent.Remove(this, &Tut_DeliverFishes::OnEnterTrigger);
   HideArrow();
+  if (customerSpawner) customerSpawner->Resuame();
 }

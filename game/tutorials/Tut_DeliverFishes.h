@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/customers/CustomerSpawner.h"
 #include "game/core/SimpleTrigger.h"
 #include "game/tutorials/TutorialBase.h"
 
@@ -11,6 +12,7 @@ class Tut_DeliverFishes : public TutorialBase {
   // Editor-set.
   engine::Ref<SimpleTrigger> trigger;  // the delivery zone
   engine::Ref<engine::GameObject> shopDoors;
+  engine::Ref<CustomerSpawner> customerSpawner;  // held back during the step; may be empty
 
   bool reached = false;
 
