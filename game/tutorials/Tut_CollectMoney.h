@@ -1,5 +1,7 @@
-// Teaches collecting the money: the arrow points at the money pile until something walks onto
+// Teaches collecting the money: the arrow points at the money pile until the player walks onto
 // it. Only a new contact counts: a player already standing on the pile leaves and comes back.
+// Only the player counts: the reach of the player's catch range, which overlaps the pile from
+// the till, is no visit.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -18,5 +20,5 @@ class Tut_CollectMoney : public TutorialBase {
   engine::Routine TutorialProcess() override;
 
  private:
-  void OnEnterTrigger(engine::Collider&) { collected = true; }
+  void OnEnterTrigger(engine::Collider& other) { collected |= IsPlayer(other); }
 };
