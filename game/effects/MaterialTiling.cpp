@@ -1,5 +1,6 @@
 #include "game/effects/MaterialTiling.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 using namespace engine;

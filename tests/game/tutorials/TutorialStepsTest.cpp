@@ -7,6 +7,7 @@
 #include "tests/game/tutorials/TutorialFixture.h"
 
 using namespace engine;
+using testing_support::kStep;
 using tutorial_test::TutorialTest;
 
 namespace {
