@@ -96,14 +96,15 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
   // Reminders on the desktop in a window run (headless, they are only recorded); it outlives the
   // world, and at its end hands what is still to come to the desktop's timers.
   std::optional<DesktopNotifications> reminders;
-  if (windowed) reminders.emplace(DesktopNotifications::Options{
-                    .iconFolder = (Assets::Folder() / "icons").string()});
+  if (windowed)
+    reminders.emplace(
+        DesktopNotifications::Options{.iconFolder = (Assets::Folder() / "icons").string()});
   {
     World world;
-    EngineSystems systems = AddEngineSystems(
-        world, {.audioDevice = OpenAudio(windowed),
-                .store = &store,
-                .notifications = reminders ? &*reminders : nullptr});
+    EngineSystems systems =
+        AddEngineSystems(world, {.audioDevice = OpenAudio(windowed),
+                                 .store = &store,
+                                 .notifications = reminders ? &*reminders : nullptr});
     InputSystem& input = systems.input;
     SceneManager& scenes = systems.scenes;
     bool tour =

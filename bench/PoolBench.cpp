@@ -35,8 +35,9 @@ struct Stage {
   Stage() {
     std::string pattern = std::filesystem::temp_directory_path() / "shoreline-pool-XXXXXX";
     if (mkdtemp(pattern.data())) folder = pattern;
-    Write("templates/Bill.json",
-          R"({"name": "Bill", "components": [{"type": "MeshRenderer", "fields": {"mesh": "Money_Bill"}}]})");
+    Write(
+        "templates/Bill.json",
+        R"({"name": "Bill", "components": [{"type": "MeshRenderer", "fields": {"mesh": "Money_Bill"}}]})");
     Write("templates/PooledBill.json", R"({"name": "PooledBill", "components": [
       {"type": "PooledEntity", "fields": {"initialPoolSize": 256}},
       {"type": "MeshRenderer", "fields": {"mesh": "Money_Bill"}}]})");

@@ -27,8 +27,8 @@ struct NotificationChannel {
 struct Notification {
   std::string title;
   std::string text;
-  bool bigText = true;     // the whole text shown, not one line of it
-  std::string smallIcon;   // names of icons the game ships ("icon_0")
+  bool bigText = true;    // the whole text shown, not one line of it
+  std::string smallIcon;  // names of icons the game ships ("icon_0")
   std::string largeIcon;
   Color accentColor{1, 1, 1, 1};
   std::string intentData;  // handed back to the game when the player opens it from this one

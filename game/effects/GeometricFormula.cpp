@@ -63,8 +63,7 @@ vec3 GeometricFormula::WorldToScreen(vec3 position, const Rect& rect) {
   return {v.x * size.x - size.x / 2, v.y * size.y - size.y / 2, 0};
 }
 
-vec3 GeometricFormula::ScreenToViewPort_anchorPosition(const Rect& fullScreenRect,
-                                                       vec3 screenPos) {
+vec3 GeometricFormula::ScreenToViewPort_anchorPosition(const Rect& fullScreenRect, vec3 screenPos) {
   const vec2 size = fullScreenRect.size();
   const float width = static_cast<float>(Screen::width());
   const float height = static_cast<float>(Screen::height());

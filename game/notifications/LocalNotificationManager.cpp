@@ -98,7 +98,8 @@ std::optional<LocalTime> LocalNotificationManager::LastOffsetDate() const {
   const std::string_view stored = Prefs::GetString(StoreKeys::NotificationOffsetDate);
   std::optional<LocalTime> date = LocalTime::ParseDate(stored);
   if (!date)
-    Log("NOTIFY: the stored day \"" + std::string(stored) + "\" cannot be read; it counts as another day");
+    Log("NOTIFY: the stored day \"" + std::string(stored) +
+        "\" cannot be read; it counts as another day");
   return date;
 }
 
@@ -122,7 +123,8 @@ void LocalNotificationManager::SetNotification_ScheduleRetuntion() {
   const int offset = ContentOffset();
   for (int i = 0; i < n; ++i) {
     // A stored offset below zero still picks an entry of the set.
-    const LocalNotificationData& texts = localNotifications[static_cast<size_t>(((i + offset) % n + n) % n)];
+    const LocalNotificationData& texts =
+        localNotifications[static_cast<size_t>(((i + offset) % n + n) % n)];
     const int delay = localNotifications[static_cast<size_t>(i)].delayInHour;
     if (testMode) {
       ScheduleLocalNotification_Date(texts.title, texts.content,

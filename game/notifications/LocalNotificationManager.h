@@ -46,9 +46,8 @@ class LocalNotificationManager : public engine::Component {
 
   void Fields(engine::FieldVisitor& v);
 
-  void ScheduleLocalNotification_Date(const std::string& titleString,
-                                      const std::string& bodyString, engine::LocalTime targetDate,
-                                      const std::string& intent = {});
+  void ScheduleLocalNotification_Date(const std::string& titleString, const std::string& bodyString,
+                                      engine::LocalTime targetDate, const std::string& intent = {});
   // Schedules the set from now on (what leaving the game does).
   void SetNotification_ScheduleRetuntion();
 

@@ -64,9 +64,7 @@ class PooledEntity : public engine::Component, public IPooledObject {
 
   // Makes the pool of `source` now, with its own size or `count` copies.
   static void PreLoad(const engine::Template& source) { Pool::GetPool(source); }
-  static void PreLoad(const engine::Template& source, int count) {
-    Pool::GetPool(source, count);
-  }
+  static void PreLoad(const engine::Template& source, int count) { Pool::GetPool(source, count); }
   // The pool of the template this copy came from, made if missing.
   void PreLoad() override;
 
@@ -79,6 +77,6 @@ class PooledEntity : public engine::Component, public IPooledObject {
 
  private:
   friend class Pool;
-  int initialPoolSize = 1;  // copies made each time the pool grows
+  int initialPoolSize = 1;                    // copies made each time the pool grows
   const engine::Template* source_ = nullptr;  // set by the pool on its copies
 };

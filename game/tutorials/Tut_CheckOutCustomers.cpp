@@ -25,7 +25,8 @@ int Tut_CheckOutCustomers::QueueToWaitFor() const {
   // The spawner brings customers while fewer than its crowd are about, or with food up to its
   // total; it never has more about than the larger of the two.
   if (customerSpawner)
-    most = std::min(most, std::max(customerSpawner->waitingCount, customerSpawner->totalSpawnCount()));
+    most =
+        std::min(most, std::max(customerSpawner->waitingCount, customerSpawner->totalSpawnCount()));
   return std::max(most, 1);
 }
 

@@ -18,7 +18,8 @@ void Tut_CollectFish::OnAddItem(const std::string& itemName) {
 }
 
 Routine Tut_CollectFish::TutorialProcess() {
-  if (playerInvetory) playerInvetory->AddItemToInventoryEvent().Add(this, &Tut_CollectFish::OnAddItem);
+  if (playerInvetory)
+    playerInvetory->AddItemToInventoryEvent().Add(this, &Tut_CollectFish::OnAddItem);
   if (customerSpawner) customerSpawner->Pause();
   co_await Seconds(kStartDelay);
   const int passes = catchCount;

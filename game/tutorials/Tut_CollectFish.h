@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/customers/CustomerSpawner.h"
 #include "game/catching/FishSpawner.h"
+#include "game/customers/CustomerSpawner.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryFishesAndFoodProvider.h"
 #include "game/tutorials/TutorialBase.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/customers/CustomerSpawner.h"
 #include "game/core/SimpleTrigger.h"
+#include "game/customers/CustomerSpawner.h"
 #include "game/tutorials/TutorialBase.h"
 
 class Tut_DeliverFishes : public TutorialBase {

@@ -32,9 +32,10 @@ void Tut_SpawnCustomer::SetSpeeds(float work, float rotation) {
 int Tut_SpawnCustomer::Stage() {
   RailManager* rail = customerSpawner->railManager.Get();
   const int freeChairs =
-      rail ? static_cast<int>(std::count_if(rail->chairs.begin(), rail->chairs.end(),
-                                            [](const Ref<RailChiar>& c) { return c && !c->isFull; }))
-           : 0;
+      rail
+          ? static_cast<int>(std::count_if(rail->chairs.begin(), rail->chairs.end(),
+                                           [](const Ref<RailChiar>& c) { return c && !c->isFull; }))
+          : 0;
   const int count = std::min(spawnCount, freeChairs);
   for (int i = 0; i < count; ++i) {
     const bool last = i + 1 == count;
@@ -57,7 +58,8 @@ Routine Tut_SpawnCustomer::TutorialProcess() {
   // Short of a full group, the spawner's own customers make up the queue.
   if (staged_ < spawnCount) customerSpawner->Resuame();
   co_await Seconds(kStartDelay);
-  while (!CashierWaitingQueue::Instance || CashierWaitingQueue::Instance->WaitingCount() < spawnCount)
+  while (!CashierWaitingQueue::Instance ||
+         CashierWaitingQueue::Instance->WaitingCount() < spawnCount)
     co_await EndOfFrame();
 
   if (staging) {
@@ -70,9 +72,11 @@ Routine Tut_SpawnCustomer::TutorialProcess() {
     PointArrow(&casherTrigger->gameObject());
   }
   ShowArrow();
-  while (!reached || (CashierWaitingQueue::Instance && CashierWaitingQueue::Instance->WaitingCount() > 0))
+  while (!reached ||
+         (CashierWaitingQueue::Instance && CashierWaitingQueue::Instance->WaitingCount() > 0))
     co_await EndOfFrame();
   HideArrow();
-  if (casherTrigger) casherTrigger->OnEnterTriggerEvent.Remove(this, &Tut_SpawnCustomer::OnEnterTrigger);
+  if (casherTrigger)
+    casherTrigger->OnEnterTriggerEvent.Remove(this, &Tut_SpawnCustomer::OnEnterTrigger);
   if (customerSpawner) customerSpawner->Resuame();
 }

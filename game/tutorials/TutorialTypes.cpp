@@ -1,7 +1,6 @@
 #include "game/tutorials/TutorialTypes.h"
 
 #include "engine/data/TypeRegistry.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/Tut_CheckOutCustomers.h"
 #include "game/tutorials/Tut_CollectFish.h"
 #include "game/tutorials/Tut_CollectMoney.h"
@@ -9,6 +8,7 @@
 #include "game/tutorials/Tut_DeliverRareFish.h"
 #include "game/tutorials/Tut_SpawnCustomer.h"
 #include "game/tutorials/Tut_UpgradeCapacity.h"
+#include "game/tutorials/TutorialManager.h"
 
 void RegisterTutorialTypes() {
   using engine::TypeRegistry;

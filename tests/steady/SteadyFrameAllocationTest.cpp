@@ -19,11 +19,11 @@
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "engine/prefs/PrefsStore.h"
 #include "game/core/StoreKeys.h"
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/CustomerSpawner.h"
@@ -33,8 +33,8 @@
 #include "game/kitchen/RailManager.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/game/player/PlayerWorld.h"
-#include "tests/support/FinishedTutorial.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/support/FinishedTutorial.h"
 
 using testing_support::g_allocations;
 using testing_support::g_counting;
@@ -360,15 +360,15 @@ TEST(SteadyFrameAllocationTest, CustomersAtWorkAllocateNothingOnceWarm) {
   game.Frames(2);
   game.Script("1 down 360 640\n2 up 360 640");  // the start panel
   ASSERT_TRUE(game.PlayUntil([&] { return paying.spawnedCustomer.size() == 4; }, 60 * 30));
-  for (CustomerSpawner* spawner : game.world.FindObjectsOfType<CustomerSpawner>())
-    spawner->Pause();
+  for (CustomerSpawner* spawner : game.world.FindObjectsOfType<CustomerSpawner>()) spawner->Pause();
   game.Frames(60 * 12);  // everyone seated
   game.HoldDrag(0, -1);
   game.Frames(2);
   ASSERT_TRUE(game.WalkTo(0, -8) && game.WalkTo(11.8f, -10.8f) && game.WalkTo(12.1f, -12.5f) &&
               game.WalkTo(12.1f, -22));
   game.Lift();
-  ASSERT_TRUE(game.PlayUntil([&] { return CashierWaitingQueue::Instance->WaitingCount() == 0; }, 60));
+  ASSERT_TRUE(
+      game.PlayUntil([&] { return CashierWaitingQueue::Instance->WaitingCount() == 0; }, 60));
   game.Frames(30);  // each has dropped its two bills
   std::vector<Ref<CustomerStateManager>> customers;
   for (CustomerStateManager* c : game.world.FindObjectsOfType<CustomerStateManager>())

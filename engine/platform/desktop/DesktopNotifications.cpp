@@ -118,10 +118,11 @@ bool DesktopNotifications::Show(const Pending& pending) {
     const std::filesystem::path file =
         std::filesystem::path(options_.iconFolder) / (n.largeIcon + ".png");
     std::error_code error;
-    if (std::filesystem::exists(file, error)) icon = std::filesystem::absolute(file, error).string();
+    if (std::filesystem::exists(file, error))
+      icon = std::filesystem::absolute(file, error).string();
   }
-  NotifyNotification* shown =
-      notify_notification_new(n.title.c_str(), n.text.c_str(), icon.empty() ? nullptr : icon.c_str());
+  NotifyNotification* shown = notify_notification_new(n.title.c_str(), n.text.c_str(),
+                                                      icon.empty() ? nullptr : icon.c_str());
   notify_notification_set_urgency(shown, Urgency(pending.importance));
   GError* error = nullptr;
   const bool ok = notify_notification_show(shown, &error);

@@ -20,8 +20,8 @@ class DesktopNotifications final : public NotificationService {
  public:
   struct Options {
     std::string appName = "Shoreline Kitchen";
-    std::string iconFolder;   // where "icon_0.png" and "icon_1.png" are
-    bool userTimers = true;   // hand what is left at the end to the desktop's timers
+    std::string iconFolder;  // where "icon_0.png" and "icon_1.png" are
+    bool userTimers = true;  // hand what is left at the end to the desktop's timers
   };
   explicit DesktopNotifications(Options options);
   ~DesktopNotifications() override;

@@ -90,9 +90,9 @@ TEST_F(FrameTest, AppEventsReachTheComponentsFirstAndTheWorldsEndEndsItsSystemsA
   EXPECT_EQ(Take(), Join({Phase("Pause", {"c.Pause"}), Phase("Quit", {"c.Quit"})}));
 
   world.reset();
-  EXPECT_EQ(Take(), (Lines{"c.OnDisable", "c.OnDestroy", "store.ends", "notifications.ends",
-                           "render.ends", "scenes.ends",
-                           "audio.ends", "physics.ends", "input.ends"}));
+  EXPECT_EQ(Take(),
+            (Lines{"c.OnDisable", "c.OnDestroy", "store.ends", "notifications.ends", "render.ends",
+                   "scenes.ends", "audio.ends", "physics.ends", "input.ends"}));
 }
 
 // Another kind of system for the input slot.

@@ -36,8 +36,8 @@ struct NotificationTest : GameTest {
     LoadObjects(R"({"name": "Reminders", "components": [{"type": "LocalNotificationManager",
       "fields": {"channelName": "shore", "startClock": )" +
                 std::to_string(startClock) + R"(, "minuteRange": 0, "startDiff_tillClock": 2,
-      "testMode": )" + (testMode ? "true" : "false") +
-                R"(, "localNotifications": [)" + list + "]}}]}");
+      "testMode": )" +
+                (testMode ? "true" : "false") + R"(, "localNotifications": [)" + list + "]}}]}");
     Frames(1);
     return *LocalNotificationManager::Instance;
   }
@@ -58,9 +58,9 @@ struct NotificationTest : GameTest {
 
 TEST_F(NotificationTest, StartRegistersTheChannelAndNothingIsPendingWhileThePlayerPlays) {
   Make({{"Fish", 26}});
-  EXPECT_EQ(Service().calls, (std::vector<std::string>{"DeleteChannel shore_channel",
-                                                       "RegisterChannel shore_channel",
-                                                       "CancelAll"}));
+  EXPECT_EQ(Service().calls,
+            (std::vector<std::string>{"DeleteChannel shore_channel",
+                                      "RegisterChannel shore_channel", "CancelAll"}));
   ASSERT_EQ(Service().channels.size(), 1u);
   EXPECT_EQ(Service().channels[0].name, "shore Channel");
   EXPECT_EQ(Service().channels[0].description, "Local notifications");
@@ -81,14 +81,14 @@ TEST_F(NotificationTest, TheTextsTurnOncePerDayOnWhichTheGameIsLeft) {
   Leave(At(10, 18));
   Leave(At(10, 22));
   EXPECT_EQ(Prefs::GetInt("NotificationOffset"), 0);
-  EXPECT_EQ(Scheduled(), (std::vector<std::string>{"First 2024-05-11 21:00:00",
-                                                   "Second 2024-05-12 21:00:00"}));
+  EXPECT_EQ(Scheduled(),
+            (std::vector<std::string>{"First 2024-05-11 21:00:00", "Second 2024-05-12 21:00:00"}));
   Leave(At(11, 18));
   EXPECT_EQ(Prefs::GetInt("NotificationOffset"), 1);
   EXPECT_EQ(Prefs::GetString("NotificationOffsetDate"), "2024-05-11");
   // The delays keep their order; only the texts turn.
-  EXPECT_EQ(Scheduled(), (std::vector<std::string>{"Second 2024-05-12 21:00:00",
-                                                   "First 2024-05-13 21:00:00"}));
+  EXPECT_EQ(Scheduled(),
+            (std::vector<std::string>{"Second 2024-05-12 21:00:00", "First 2024-05-13 21:00:00"}));
 }
 
 TEST_F(NotificationTest, OnlyEntriesWhoseHoursPartIsFarEnoughAreScheduled) {
@@ -106,8 +106,8 @@ TEST_F(NotificationTest, OnlyEntriesWhoseHoursPartIsFarEnoughAreScheduled) {
 TEST_F(NotificationTest, TestModeFiresEveryEntryThirtySecondsAfterItsDelayInSeconds) {
   Make({{"Quick", 2}, {"Later", 0}}, 19, true);
   Leave(At(10, 12, 0, 0));
-  EXPECT_EQ(Scheduled(), (std::vector<std::string>{"Quick 2024-05-10 12:00:32",
-                                                   "Later 2024-05-10 12:00:30"}));
+  EXPECT_EQ(Scheduled(),
+            (std::vector<std::string>{"Quick 2024-05-10 12:00:32", "Later 2024-05-10 12:00:30"}));
 }
 
 TEST_F(NotificationTest, ADayStoredInAnotherFormCountsAsAnotherDayAndIsRewrittenInvariant) {

@@ -69,8 +69,7 @@ TEST_F(RestaurantLoopTest, CustomersEatTheDeliveredFishPayAtTheTillAndThePileBec
       << "to the till";
   ASSERT_TRUE(PlayUntil(
       [&] {
-        return CashierWaitingQueue::Instance->WaitingCount() == 0 &&
-               MoneyStacker::StackCount() > 0;
+        return CashierWaitingQueue::Instance->WaitingCount() == 0 && MoneyStacker::StackCount() > 0;
       },
       10))
       << "everyone queued pays";

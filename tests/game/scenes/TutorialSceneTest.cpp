@@ -25,10 +25,10 @@ namespace {
 
 // The ways between the places of docs/LEVEL.md, as (x, z) points.
 const std::vector<vec2> kPlazaToKitchen{{0, -4}, {0, -8}};
-const std::vector<vec2> kKitchenToTill{{-7.5f, -10.8f}, {11.8f, -10.8f}, {12.1f, -12.5f},
-                                       {12.1f, -22}};
+const std::vector<vec2> kKitchenToTill{
+    {-7.5f, -10.8f}, {11.8f, -10.8f}, {12.1f, -12.5f}, {12.1f, -22}};
 const std::vector<vec2> kTillToPond{{12.1f, -12.5f}, {11.8f, -10.8f}, {2, -8.5f},
-                                    {0, -8},          {0, -4},          {-3, -1}};
+                                    {0, -8},         {0, -4},         {-3, -1}};
 
 struct TutorialSceneTest : ::testing::Test {
   std::unique_ptr<PrefsStore> save = PrefsStore::InMemory();
@@ -114,9 +114,7 @@ TEST_F(TutorialSceneTest, AFreshSaveIsGuidedThroughEveryStepAndNeverSeesTheTutor
     ASSERT_TRUE(game.PlayUntil([&] { return Done(*save, "TutorialServeCustomers"); }, 60 * 10));
 
     // Four paying customers must queue: more sardines for them, until the arrow calls.
-    auto tillCalls = [&] {
-      return Running() == "TutorialCheckOut" && ArrowShown(game);
-    };
+    auto tillCalls = [&] { return Running() == "TutorialCheckOut" && ArrowShown(game); };
     for (int round = 0; round < 6 && !tillCalls(); ++round) {
       ASSERT_TRUE(WalkThrough(game, kTillToPond));
       ASSERT_TRUE(CatchSardines(game, 6));
@@ -141,7 +139,8 @@ TEST_F(TutorialSceneTest, AFreshSaveIsGuidedThroughEveryStepAndNeverSeesTheTutor
     std::vector<std::string> names;
     for (const Ref<TutorialBase>& step : TutorialManager::Instance->tutorials)
       names.push_back(step->name());
-    EXPECT_EQ(names, std::vector<std::string>(kLevelTutorialSteps.begin(), kLevelTutorialSteps.end()));
+    EXPECT_EQ(names,
+              std::vector<std::string>(kLevelTutorialSteps.begin(), kLevelTutorialSteps.end()));
   }
   for (const char* step : kLevelTutorialSteps) EXPECT_TRUE(Done(*save, step)) << step;
 

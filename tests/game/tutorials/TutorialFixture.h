@@ -41,9 +41,7 @@ inline std::string Stage(const std::string& steps) {
 }
 
 struct TutorialTest : testing_support::GameTest {
-  void Stage(const std::string& steps) {
-    LoadObjects(tutorial_test::Stage(steps), "Tutorial");
-  }
+  void Stage(const std::string& steps) { LoadObjects(tutorial_test::Stage(steps), "Tutorial"); }
   engine::LineRenderer& Line() { return Get<engine::LineRenderer>("Arrow/Line"); }
   ArrowRenderer& Arrow() { return Get<ArrowRenderer>("Arrow"); }
   // What a player sees: the line drawn.

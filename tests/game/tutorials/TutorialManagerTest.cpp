@@ -101,8 +101,8 @@ TEST_F(TutorialManagerTest, StepsSharingANameShareTheirMark) {
   Frames(1);
   steps[0]->release = true;
   Frames(2);
-  EXPECT_EQ(NotingStep::journal, (Lines{"start Twin at " + std::to_string(Time::frameCount() - 2),
-                                        "end Twin"}));
+  EXPECT_EQ(NotingStep::journal,
+            (Lines{"start Twin at " + std::to_string(Time::frameCount() - 2), "end Twin"}));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ struct ServingTest : ::testing::Test, customers_test::Diner {
       {"name": "RailBelt", "components": [{"type": "Animator", "fields": {"controller": "rail"}}]},
       {"name": "Arrow", "components": [{"type": "ArrowRenderer", "fields": {"arrowRenderer": "Arrow/Line"}}],
        "children": [{"name": "Line", "components": [{"type": "LineRenderer"}]}]},
-      {"name": "Tutorial", "components": [{"type": "TutorialManager"}], "children": [)" + step +
-                            "]}"));
+      {"name": "Tutorial", "components": [{"type": "TutorialManager"}], "children": [)" +
+                            step + "]}"));
   }
   static std::string Staging(int spawnCount) {
     return R"({"name": "Serve", "components": [{"type": "Tut_SpawnCustomer", "fields": {
@@ -52,7 +52,9 @@ struct ServingTest : ::testing::Test, customers_test::Diner {
     CustomerStateManager& customer = Bring();
     customer.billAmount = 10;
     Frames(1);
-    customer.ChangeState(*customer.transform().Find("States/GoToCashier")->gameObject()
+    customer.ChangeState(*customer.transform()
+                              .Find("States/GoToCashier")
+                              ->gameObject()
                               .GetComponent<CustomerState>());
   }
   int Customers() { return static_cast<int>(Spawner().spawnedCustomer.size()); }
@@ -76,10 +78,13 @@ TEST_F(ServingTest, AStagedGroupOfThreeEatsQueuesAndIsPaidAtTheTillTheArrowLeads
 
   // Five portions in all, served as plates come free.
   int served = 0;
-  ASSERT_TRUE(Until([&] {
-    if (served < 5 && Rail().HasEmptyPlate() && Serve()) ++served;
-    return Queue().WaitingCount() == 3;
-  }, 60)) << Queue().WaitingCount();
+  ASSERT_TRUE(Until(
+      [&] {
+        if (served < 5 && Rail().HasEmptyPlate() && Serve()) ++served;
+        return Queue().WaitingCount() == 3;
+      },
+      60))
+      << Queue().WaitingCount();
   Frames(2);
   EXPECT_TRUE(ArrowShown());
   EXPECT_EQ(Get<ArrowRenderer>("Arrow").Target(), &Find("Cashier/Zone"));
@@ -140,10 +145,12 @@ TEST_F(ServingTest, TheTillOpensOnlyForAFullQueueAndTheStepEndsWhenItIsPaid) {
   EXPECT_TRUE(ArrowShown());
   // The till opening around the player is an arrival; the step still waits for the last bill.
   bool doneTooSoon = false;
-  ASSERT_TRUE(Until([&] {
-    doneTooSoon |= Done("CheckOut") && Queue().WaitingCount() > 0;
-    return Done("CheckOut");
-  }, 20));
+  ASSERT_TRUE(Until(
+      [&] {
+        doneTooSoon |= Done("CheckOut") && Queue().WaitingCount() > 0;
+        return Done("CheckOut");
+      },
+      20));
   EXPECT_FALSE(doneTooSoon);
   EXPECT_EQ(Queue().WaitingCount(), 0);
   EXPECT_FALSE(ArrowShown());
