@@ -24,10 +24,13 @@ Routine Tut_CollectFish::TutorialProcess() {
   co_await Seconds(kStartDelay);
   const int passes = catchCount;
   for (int pass = 0; pass < passes; ++pass) {
-    // An empty pond has no fish to point at: wait for the spawner to bring one.
     Ref<Catchable> fish;
-    co_await Until([&] { return (fish = spawner ? spawner->GetCatchable() : nullptr) != nullptr; });
-    PointArrow(&fish->gameObject());
+    // An empty pond has no fish to point at: wait for the spawner to bring one, unless the
+    // player has caught enough already (the pond may be empty because they caught them all).
+    co_await Until([&] {
+      return catchCount <= 0 || (fish = spawner ? spawner->GetCatchable() : nullptr) != nullptr;
+    });
+    PointArrow(fish ? &fish->gameObject() : nullptr);
     ShowArrow();
     for (;;) {
       if (!fish || fish->IsCatched()) break;

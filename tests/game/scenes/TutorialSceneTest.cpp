@@ -13,6 +13,7 @@
 #include "game/catching/FishSpawner.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/effects/ArrowRenderer.h"
+#include "game/tutorials/Tut_CollectFish.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/support/FinishedTutorial.h"
@@ -91,9 +92,11 @@ TEST_F(TutorialSceneTest, AFreshSaveIsGuidedThroughEveryStepAndNeverSeesTheTutor
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first->GetComponent<Catchable>(), nullptr);
     ASSERT_TRUE(CatchSardines(game, 3));
-    ASSERT_TRUE(game.PlayUntil([&] { return Done(*save, "TutorialCatchFish"); }, 60 * 3));
+    ASSERT_TRUE(game.PlayUntil([&] { return Done(*save, "TutorialCatchFish"); }, 60 * 3))
+        << game.Get<Tut_CollectFish>("Tutorial/TutorialCatchFish").catchCount;
 
     ASSERT_TRUE(game.PlayUntil([&] { return Running() == "TutorialDeliverFish"; }, 60));
+    game.Frames(1);  // the line follows in the arrow's next frame
     EXPECT_TRUE(ArrowShown(game));
     const vec3 zone =
         game.Find("Restaurant/Kitchen/Station1/Unlocked/DeliveryZone").transform().Position();
@@ -115,9 +118,9 @@ TEST_F(TutorialSceneTest, AFreshSaveIsGuidedThroughEveryStepAndNeverSeesTheTutor
 
     // Four paying customers must queue: more sardines for them, until the arrow calls.
     auto tillCalls = [&] { return Running() == "TutorialCheckOut" && ArrowShown(game); };
-    for (int round = 0; round < 6 && !tillCalls(); ++round) {
+    for (int round = 0; round < 8 && !tillCalls(); ++round) {
       ASSERT_TRUE(WalkThrough(game, kTillToPond));
-      ASSERT_TRUE(CatchSardines(game, 6));
+      ASSERT_TRUE(CatchSardines(game, 3));
       ASSERT_TRUE(WalkThrough(game, toZone));
       game.PlayUntil(tillCalls, 60 * 40);
     }
