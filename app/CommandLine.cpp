@@ -38,15 +38,19 @@ const char* CommandLine::Usage() {
   return "usage: shoreline [--headless] [--frames N | --seconds S] [--dt STEP] [--seed N]\n"
          "                 [--save DIR] [--log FILE] [--scene NAME|FILE]\n"
          "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
-         "                 [--screenshot FILE] [--size WxH] [--help]\n"
+         "                 [--screenshot FILE] [--audio-wav FILE] [--size WxH] [--fps N]\n"
+         "                 [--fullscreen] [--dev] [--autoplay] [--report FILE]\n"
+         "                 [--record FILE] [--help] [--version]\n"
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
-         "  --dt STEP           fixed frame step of a headless run in seconds, from 0.000001\n"
-         "                      to 1 (default 1/60)\n"
+         "  --dt STEP           fixed frame step in seconds, from 0.000001 to 1: of a headless\n"
+         "                      run (default 1/60), or of a window's frames however long each\n"
+         "                      takes to draw (default: the wall clock's)\n"
          "  --seed N            seed of the random generator (default 1)\n"
          "  --save DIR          keep the saved game in DIR instead of the user's data folder\n"
-         "  --log FILE          write the diagnostic log to FILE instead of stderr\n"
+         "  --log FILE          write the diagnostic log to FILE alone (by default it goes to\n"
+         "                      stderr and to the log file named below)\n"
          "  --scene NAME|FILE   start in this scene: a name under assets/scenes, or a .json file\n"
          "                      (default: Loading, which hands over to the island Level1;\n"
          "                      headless with no scene, script, frames or seconds, a scripted\n"
@@ -57,8 +61,21 @@ const char* CommandLine::Usage() {
          "                      frame 30 down 360 900 | frame 31 move 360 700 | frame 120 up |\n"
          "                      frame 200 key c | time 1.5 down 100 200 | frame 300 quit\n"
          "  --screenshot FILE   write a PNG of the last frame of a window run (with --frames)\n"
+         "  --audio-wav FILE    write the sound mix of a headless run to a WAV file (mono,\n"
+         "                      16-bit, 48 kHz) and list the sounds it played\n"
          "  --size WxH          window size, or the screen a headless run has (default 720x1280)\n"
-         "  --help              print this text\n";
+         "  --autoplay          the built-in player plays the game through the screen; headless\n"
+         "                      it plays to the last level (or --seconds) with a progress line\n"
+         "  --report FILE       at the end, write the balance report (HTML) and its series\n"
+         "                      (FILE with .csv) of the run\n"
+         "  --record FILE       record a window run's input and frame steps into FILE, which\n"
+         "                      --input FILE replays headless frame for frame\n"
+         "  --fps N             the most frames a second a window draws (1 to 1000, default 60)\n"
+         "  --fullscreen        open the window full screen (F11 or Alt+Enter switches)\n"
+         "  --dev               developer tools: F3 shows the frame overlay, F12 saves a\n"
+         "                      screenshot to the pictures folder, edited content files reload\n"
+         "  --help              print this text\n"
+         "  --version           print the version\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -78,6 +95,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
        }},
       {"--dt",
        [&](const std::string& v) {
+         c.dtGiven = true;
          return ParseNumber(v, c.dt) && c.dt >= kShortestStep && c.dt <= 1;
        }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, c.seed); }},
@@ -89,16 +107,26 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--input", [&](const std::string& v) { return !v.empty() && (c.inputScript = v, true); }},
       {"--screenshot",
        [&](const std::string& v) { return !v.empty() && (c.screenshot = v, true); }},
+      {"--report", [&](const std::string& v) { return !v.empty() && (c.report = v, true); }},
+      {"--record", [&](const std::string& v) { return !v.empty() && (c.record = v, true); }},
+      {"--audio-wav", [&](const std::string& v) { return !v.empty() && (c.audioWav = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
+      {"--fps",
+       [&](const std::string& v) { return ParseNumber(v, c.fps) && c.fps >= 1 && c.fps <= 1000; }},
+  };
+  const std::map<std::string, bool CommandLine::*> flags = {
+      {"--help", &CommandLine::help},
+      {"-h", &CommandLine::help},
+      {"--version", &CommandLine::version},
+      {"--headless", &CommandLine::headless},
+      {"--fullscreen", &CommandLine::fullscreen},
+      {"--dev", &CommandLine::dev},
+      {"--autoplay", &CommandLine::autoplay},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      c.help = true;
-      continue;
-    }
-    if (a == "--headless") {
-      c.headless = true;
+    if (const auto flag = flags.find(a); flag != flags.end()) {
+      c.*(flag->second) = true;
       continue;
     }
     auto it = valued.find(a);

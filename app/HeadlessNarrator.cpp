@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/core/CurrentLevel.h"
 #include "game/core/GameUIPanelsManager.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerMovementManager.h"
@@ -46,6 +48,7 @@ void HeadlessNarrator::LateUpdate() {
   WatchPanels();
   WatchPlayer();
   WatchBackpack();
+  WatchLevel();
 }
 
 void HeadlessNarrator::WatchScene() {
@@ -65,10 +68,13 @@ void HeadlessNarrator::WatchPlayer() {
   const PlayerData* player = PlayerData::instance;
   if (!player || !player->playerTransform) return;
   const char* motion = MotionOf(*player);
-  if (motion == motion_) return;
-  motion_ = motion;
-  Say(std::string("the player: ") + motion + " at " +
-      Where(player->playerTransform->transform().Position()));
+  const vec3 at = player->playerTransform->transform().Position();
+  if (motion != motion_) {
+    const bool tookOff = std::string_view(motion) == "diving" && !motion_.empty();
+    motion_ = motion;
+    Say(std::string("the player: ") + motion + " at " + Where(tookOff ? lastAt_ : at));
+  }
+  lastAt_ = at;
 }
 
 void HeadlessNarrator::WatchBackpack() {
@@ -82,4 +88,12 @@ void HeadlessNarrator::WatchBackpack() {
             std::to_string(inventory->CurrentCapacity()) + " in all");
       },
       this);
+}
+
+// A scene's first level is where the game stands; each rise after it is news (a bought station).
+void HeadlessNarrator::WatchLevel() {
+  const CurrentLevel* level = GameResourceManager::Held<&GameResourceManager::levelResource>();
+  if (!level || level->value() == level_) return;
+  if (level_ > 0) Say("level " + std::to_string(level->value()));
+  level_ = level->value();
 }

@@ -1,28 +1,40 @@
 // shoreline: the game's program. It loads the start scene from its file and plays it in a
 // window, or, with --headless or without a display, runs it for the asked frames or seconds at
 // a fixed step and prints what happens.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopState.h"
 #include "app/HeadlessNarrator.h"
 #include "app/WindowRun.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/BalanceReport.h"
+#include "app/autoplay/ProgressLine.h"
+#include "app/autoplay/SessionLog.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/data/LiveReload.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
+#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/UserFolders.h"
 #include "engine/platform/desktop/DesktopNotifications.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/prefs/PrefsStore.h"
@@ -49,26 +61,90 @@ constexpr const char* kStartScene = "Loading";
 constexpr const char* kTourScript = "input/Tour.input";
 constexpr double kTourSeconds = 45;
 constexpr double kDefaultSeconds = 10;
+// The longest a headless autoplay plays when no length is asked for: the whole game fits.
+constexpr double kAutoplaySeconds = 4 * 3600;
 
-// Frames of a headless run: until the frames or seconds are done or the script quits.
-int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
-                    const CommandLine& options, double defaultSeconds) {
-  if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
-  // Say what happens, across the scene loads of the run.
+// The built-in player, kept across scene loads; not acting, it only judges for the report.
+AutoPlayer& AddAutoPlayer(World& world, uint64_t seed, bool acting) {
+  GameObject& object = world.CreateObject("AutoPlayer");
+  AutoPlayer& player = object.AddComponent<AutoPlayer>();
+  player.seed = seed;
+  player.acting = acting;
+  world.DontDestroyOnLoad(object);
+  return player;
+}
+
+SessionLog& AddSessionLog(World& world, AutoPlayer& judge) {
+  GameObject& object = world.CreateObject("SessionLog");
+  SessionLog& log = object.AddComponent<SessionLog>();
+  log.player = &judge;
+  world.DontDestroyOnLoad(object);
+  return log;
+}
+
+// The log of the last runs: this one's, and the four before it beside it (.1 is the last).
+constexpr int kKeptLogs = 4;
+constexpr uint64_t kLogBytes = 8 << 20;
+std::filesystem::path DefaultLogFile() { return folders::StateHome() / "shoreline/shoreline.log"; }
+
+// Installed, the content is in share/shoreline beside the program's bin/ folder; the build
+// tree has the same layout (a link to the source's assets), so a build runs where it stands.
+std::filesystem::path ContentFolder() {
+  return (folders::Program() / "../share/shoreline/assets").lexically_normal();
+}
+
+// Says what happens, across the scene loads of the run.
+void Narrate(World& world) {
   GameObject& narrator = world.CreateObject("HeadlessNarrator");
   narrator.AddComponent<HeadlessNarrator>();
   world.DontDestroyOnLoad(narrator);
-  const int64_t frames = options.FrameCount(defaultSeconds);
+}
+
+// Frames of a headless run: until the frames or seconds are done or the script quits.
+// The step and screen of the next frame: as a recorded script gives them, else --dt.
+float NextStep(InputSystem& input, float dt, InputRecorder* recorder) {
+  const uint64_t frame = Time::frameCount() + 1;
+  if (ScriptedInput* script = input.script()) {
+    if (auto size = script->ScreenSize(frame)) Screen::SetSize(size->x, size->y);
+    if (auto step = script->FrameStep(frame)) dt = *step;
+  }
+  if (recorder) recorder->BeginFrame(frame, dt, {Screen::width(), Screen::height()});
+  return dt;
+}
+
+int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
+                    const CommandLine& options, double defaultSeconds, AutoPlayer* player,
+                    InputRecorder* recorder) {
+  if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
+  Narrate(world);
+  // A recorded session plays to its end.
+  const ScriptedInput* script = input.script();
+  const bool toTheEnd = script && script->QuitFrame() && !options.frames && !options.seconds;
+  const int64_t frames =
+      toTheEnd ? std::numeric_limits<int64_t>::max() : options.FrameCount(defaultSeconds);
   int64_t ran = 0;
-  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran)
-    world.Frame(options.dt);
+  std::optional<ProgressLine> progress;
+  if (player) progress.emplace(stdout);
+  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran) {
+    world.Frame(NextStep(input, options.dt, recorder));
+    if (progress) progress->Update(*player);
+  }
+  if (progress) progress->Finish(*player);
   world.ApplicationQuit();
   return ran;
 }
 
 // The sound card in a window run; a silent device (which still keeps time) headless or when
-// there is no card to play on.
-std::unique_ptr<AudioDevice> OpenAudio(bool windowed) {
+// there is no card to play on; a recording one for a headless run asked to write its mix.
+std::unique_ptr<AudioDevice> OpenAudio(bool windowed, const CommandLine& options,
+                                       RecordingDevice*& recording) {
+  if (!windowed && !options.audioWav.empty()) {
+    auto device = std::make_unique<RecordingDevice>();
+    recording = device.get();
+    return device;
+  }
+  if (!options.audioWav.empty())
+    Log("shoreline: --audio-wav needs a headless run; none is written");
   if (!windowed) return std::make_unique<SilentDevice>();
   std::string error;
   if (auto device = SdlAudioDevice::Open(error)) return device;
@@ -76,18 +152,43 @@ std::unique_ptr<AudioDevice> OpenAudio(bool windowed) {
   return std::make_unique<SilentDevice>();
 }
 
-int RunInWindow(World& world, const CommandLine& options) {
+// Writes the recorded mix and says which sounds it played, by name and count.
+bool WriteMix(const RecordingDevice& recording, const AudioMixer& mixer, const std::string& path) {
+  std::string sounds;
+  for (const auto& [name, count] : mixer.clipsStarted())
+    sounds += " " + name + "x" + std::to_string(count);
+  Log("shoreline: sounds played:" + sounds);
+  std::string error;
+  if (WriteWav(path, AudioClip("mix", recording.sampleRate(), recording.samples()), error))
+    return true;
+  Log("shoreline: the mix " + path + " " + error);
+  return false;
+}
+
+// A window that plays a script says what happens as a headless run does, so the two can be
+// compared.
+int RunInWindow(World& world, const CommandLine& options, bool scripted, InputRecorder* recorder) {
+  if (scripted) Narrate(world);
+  Time::SetTargetFrameRate(options.fps);
   WindowOptions window;
+  window.recorder = recorder;
   window.width = options.width;
   window.height = options.height;
   if (options.frames || options.seconds) window.frames = options.FrameCount(0);
+  if (options.dtGiven) window.step = options.dt;
   window.screenshotPath = options.screenshot;
+  window.fullscreen = options.fullscreen;
+  window.devTools = options.dev;
+  window.stateFile = folders::StateHome() / "shoreline/window.json";
+  window.muteWhenUnfocused =
+      DesktopSettings::Load(folders::ConfigHome() / "shoreline/settings.json").muteWhenUnfocused;
   return RunWindowed(world, window);
 }
 
 // Runs the start scene on the save in `store`; 0, or 1 when a scene could not be loaded, the
 // window could not be opened, a dump not written or a change not saved.
-int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsStore& store) {
+int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsStore& store,
+        uint64_t seed) {
   bool windowed = !options.headless && DisplayAvailable();
   if (!options.headless && !windowed) Log("shoreline: no display found; running headless");
   if (!windowed && options.width > 0) Screen::SetSize(options.width, options.height);
@@ -101,29 +202,61 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
         DesktopNotifications::Options{.iconFolder = (Assets::Folder() / "icons").string()});
   {
     World world;
+    RecordingDevice* recording = nullptr;
     EngineSystems systems =
-        AddEngineSystems(world, {.audioDevice = OpenAudio(windowed),
+        AddEngineSystems(world, {.audioDevice = OpenAudio(windowed, options, recording),
                                  .store = &store,
                                  .notifications = reminders ? &*reminders : nullptr});
+    if (recording) systems.audio.CountClips();
     InputSystem& input = systems.input;
     SceneManager& scenes = systems.scenes;
-    bool tour =
-        !windowed && !script && options.scene.empty() && !options.frames && !options.seconds;
+    if (options.dev) world.Add<LiveReload>();
+    bool tour = !windowed && !script && !options.autoplay && options.scene.empty() &&
+                !options.frames && !options.seconds;
     if (tour) script = ScriptedInput::Load((Assets::Folder() / kTourScript).string());
+    const bool scripted = script.has_value();
     if (script) input.SetScript(std::move(*script));
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.record.empty()) {
+      std::string error;
+      if (!(recorder = InputRecorder::Open(options.record, seed, error))) {
+        Log("shoreline: cannot write the recording " + options.record + " (" + error + ")");
+        return 1;
+      }
+      input.SetRecorder(recorder.get());
+    }
     std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!scenes.LoadScene(scene)) return 1;
+    AutoPlayer* player = options.autoplay ? &AddAutoPlayer(world, seed, true) : nullptr;
+    SessionLog* session = nullptr;
+    if (!options.report.empty())
+      session = &AddSessionLog(world, player ? *player : AddAutoPlayer(world, seed, false));
+    const auto began = std::chrono::steady_clock::now();
     if (windowed) {
-      ok = RunInWindow(world, options) == 0;
+      ok = RunInWindow(world, options, scripted, recorder.get()) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
     } else {
-      int64_t ran =
-          RunHeadless(world, scenes, input, options, tour ? kTourSeconds : kDefaultSeconds);
+      double seconds = tour ? kTourSeconds : player ? kAutoplaySeconds : kDefaultSeconds;
+      int64_t ran = RunHeadless(world, scenes, input, options, seconds, player, recorder.get());
       summary = "shoreline: ran " + std::to_string(ran) + " frames, " +
                 std::to_string(Time::time()) + " s of game time";
     }
     ok &= scenes.lastError().empty();
+    if (session) {
+      session->Finish();
+      ReportRun run{std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+                    options.autoplay, seed};
+      ok &= WriteBalanceReport(options.report, *session, run);
+    }
+    if (recorder) {
+      input.SetRecorder(nullptr);
+      if (!recorder->Finish(Time::frameCount())) {
+        Log("shoreline: the recording " + options.record + " could not be written in full");
+        ok = false;
+      }
+    }
     if (!options.dumpScene.empty()) ok &= WriteJsonFile(options.dumpScene, DumpScenes(world));
+    if (recording) ok &= WriteMix(*recording, systems.audio, options.audioWav);
   }  // the world's end destroys the scene: its OnDestroy lines come before the summary
   Log(summary);
   // What the scene's OnDestroy steps wrote; quitting saved the rest, or found it cannot.
@@ -146,11 +279,28 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::fputs(CommandLine::Usage(), stdout);
+    std::printf("\nThe log is kept in %s (the %d runs before beside it, .1 the last).\n",
+                DefaultLogFile().c_str(), kKeptLogs);
     return 0;
   }
-  if (!options->logFile.empty() && !LogSink::ToFile(options->logFile)) {
-    std::fprintf(stderr, "shoreline: cannot write the log file %s\n", options->logFile.c_str());
-    return 2;
+  if (options->version) {
+    std::puts("shoreline " SHORELINE_VERSION);
+    return 0;
+  }
+  if (!options->logFile.empty()) {
+    if (!LogSink::ToFile(options->logFile)) {
+      std::fprintf(stderr, "shoreline: cannot write the log file %s\n", options->logFile.c_str());
+      return 2;
+    }
+  } else if (!LogSink::ToRotatingFile(DefaultLogFile(), kKeptLogs, kLogBytes)) {
+    Log("shoreline: cannot write the log file " + DefaultLogFile().string() +
+        "; logging to the terminal only");
+  }
+  const std::filesystem::path content = ContentFolder();
+  if (!std::filesystem::is_directory(content / "scenes")) {
+    Log("shoreline: the game's content is missing: no " + (content / "scenes").string() +
+        " (reinstall the game, or run the program from its build or install folder)");
+    return 1;
   }
   std::optional<ScriptedInput> script;
   if (!options->inputScript.empty() &&
@@ -167,13 +317,12 @@ int main(int argc, char** argv) {
     Log(opened.error);
     return 1;
   }
-  Random::InitState(options->seed);
+  // A recorded session replays with the seed it was recorded with.
+  const uint64_t seed = script && script->seed() ? *script->seed() : options->seed;
+  Random::InitState(seed);
   RegisterEngineTypes();
   RegisterGameTypes();
-  // Started from the source tree (scripts/play) the content is at hand; otherwise use the
-  // folder this build came from.
-  Assets::SetFolder(std::filesystem::is_directory("assets/scenes") ? "assets"
-                                                                   : SHORELINE_ASSET_DIR);
+  Assets::SetFolder(content);
 
-  return Run(*options, std::move(script), *opened.store);
+  return Run(*options, std::move(script), *opened.store, seed);
 }

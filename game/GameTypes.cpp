@@ -12,6 +12,7 @@
 #include "game/notifications/NotificationTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/pools/PoolTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/tutorials/TutorialTypes.h"
 #include "game/ui/UITypes.h"
 
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
   RegisterCatchingTypes();
   RegisterKitchenTypes();
   RegisterCustomersTypes();
+  RegisterProgressionTypes();
   RegisterDemoTypes();
   RegisterDevTypes();
   RegisterUITypes();

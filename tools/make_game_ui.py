@@ -7,6 +7,7 @@ in 720 units of height, the HUD hugs the corners. Run:
 
     python3 tools/make_game_ui.py [--out DIR]
 """
+from menu import CATALOGUE, KINDS, dish_card
 from scenegen import main, node
 
 WHITE = [1, 1, 1, 1]
@@ -19,6 +20,14 @@ CREAM = [1, 0.97, 0.9, 1]
 RED = [0.94, 0.33, 0.3, 1]
 SHADOW = [0, 0, 0, 0.22]
 CHIP = [0.06, 0.2, 0.34, 0.6]
+CARD = [0.87, 0.94, 1, 1]
+
+# The upgrades a designer tunes: what one purchase adds, and the price factor (a purchase
+# costs the factor times the next level).
+BACKPACK_PER_UPGRADE = 1   # fish the backpack holds more
+BACKPACK_COST_PER_LEVEL = 60
+SPEED_PER_UPGRADE = 0.5    # metres a second the walk gains
+SPEED_COST_PER_LEVEL = 80
 
 
 def rect(anchor_min, anchor_max=None, pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
@@ -165,6 +174,17 @@ def settings_menu():
                 children=[row("Sound", -16, "OnSoundClick"), row("Vibration", -116, "OnVibrateClick")])
 
 
+def level_counter():
+    """A caption under the mute button, out of the way ahead: LEVEL and the level reached."""
+    path = "GameUI/GamePlayPanel/HUD/LevelCounter"
+    return node("LevelCounter", rect((1, 1), pos=(-20, -232), size=(170, 42), pivot=(1, 1)),
+                box(CHIP, 21), {"type": "LevelNumberUI", "fields": {"txtCurrentLevel": path + "/Number"}},
+                children=[node("Caption", rect((0, 0), (0.6, 1), pos=(-2, 0), size=(0, 0)),
+                               text("LEVEL", 24, CREAM, "MiddleRight")),
+                          node("Number", rect((0.62, 0), (1, 1), pos=(4, 0), size=(0, 0)),
+                               text("1", 30, GOLD, "MiddleLeft"))])
+
+
 def hud():
     hud_path = "GameUI/GamePlayPanel/HUD"
     gear = round_button("Gear", rect((1, 1), pos=(-20, -24), size=(88, 88), pivot=(1, 1)), "Gear", SEA,
@@ -176,8 +196,8 @@ def hud():
                                                        "muteSprite": "SoundOff", "unMuteSprite": "SoundOn"}})
     return node("GamePlayPanel", stretch(),
                 {"type": "GamePlayPanel", "fields": {"content": hud_path}},
-                children=[node("HUD", stretch(), children=[money_counter(), level_ring(), *mute, *gear,
-                                                           settings_menu()])])
+                children=[node("HUD", stretch(), children=[money_counter(), level_ring(), level_counter(),
+                                                           *mute, *gear, settings_menu()])])
 
 
 def save_banner(parent):
@@ -196,17 +216,17 @@ def save_banner(parent):
 
 # ---- the panels
 
-def window(panel, title, body_children=(), close_calls=(), animation=None, height=620):
-    """A dimmed screen with a rounded window that pops up whenever the panel opens."""
-    base = "GameUI/" + panel + "/Content/Window"
+def window(panel, title, body_children=(), close_calls=(), animation=None, height=620, content=()):
+    """A dimmed screen with a rounded window that pops up whenever the panel opens (`animation`,
+    on the window; None for the default pop, False when `content`'s components animate it)."""
     close = round_button("Close", rect((1, 1), pos=(-8, -8), size=(80, 80), pivot=(0.5, 0.5)), "XMark", WHITE,
                          button(*close_calls))
     close[1]["components"][1] = image(RED, "Circle")
-    anim = animation or player(["panel/PopUp"], "panel/PopUp")
+    anim = [] if animation is False else [animation or player(["panel/PopUp"], "panel/PopUp")]
     win_place = rect((0.5, 0.5), size=(600, height))
-    return node("Content", stretch(), children=[
+    return node("Content", stretch(), *content, children=[
         node("Dim", stretch(), image([0.04, 0.12, 0.22, 0.6])),
-        node("Window", win_place, anim, children=[
+        node("Window", win_place, *anim, children=[
             *shadowed("Back", stretch(), box(CREAM, 44), drop=10),
             node("Header", rect((0, 1), (1, 1), pos=(0, 0), size=(0, 120), pivot=(0.5, 1)), box(SEA, 44),
                  children=title_text("Title", title, 54, stretch())),
@@ -215,6 +235,7 @@ def window(panel, title, body_children=(), close_calls=(), animation=None, heigh
 
 
 def panel(name, panel_type, event, title, fields=None, **window_args):
+    """A panel over the screen: its window, and a connector to its PanelEvent asset."""
     panel_fields = {"content": "GameUI/" + name + "/Content"}
     panel_fields.update(fields or {})
     return node(name, stretch(),
@@ -224,15 +245,98 @@ def panel(name, panel_type, event, title, fields=None, **window_args):
 
 
 def level_up_panel():
-    body = [
-        node("Star", rect((0.5, 1), pos=(0, -10), size=(200, 200), pivot=(0.5, 1)), image(GOLD, "Star", raycast=False)),
-        node("Message", rect((0, 0.5), (1, 0.5), pos=(0, -30), size=(0, 60)), text("New treats are on the menu!", 34, INK)),
-        *shadowed("Continue", rect((0.5, 0), pos=(0, 20), size=(340, 100), pivot=(0.5, 0)), box(GREEN, 50),
-                  extra=[button(asset_call("LevelUpPanelEvent", "Hide"))],
-                  children=title_text("Label", "CONTINUE", 44, stretch())),
+    """The new level in a star, turning over from the old one as the window pops up, the fish
+    it brings and its dish; the closing clip hides the panel at its end."""
+    content = "GameUI/LevelUpPanel/Content"
+    body = content + "/Window/Body"
+    close = call(content, "ClosePanel")
+    clips = player(["panel/LevelUpPanelAnimation", "panel/GetButtonBounce", "panel/LevelUpAnimationClosing"],
+                   "", auto=False)
+    manager = {"type": "LevelUpPanelManager", "fields": {
+        "inventoryFishesProvider": CATALOGUE, "panel": "GameUI/LevelUpPanel",
+        "txtLevelNumber": body + "/Star/Number", "txtFishName": body + "/Cards/NewFish/Name",
+        "fishIcon": body + "/Cards/NewFish/Back/Icon", "anim": content, "foodLoader": body + "/Cards/NewDish"}}
+
+    def card(name, x, caption, *components, children=()):
+        return node(name, rect((0.5, 0.5), pos=(x, 0), size=(250, 250)), box(CARD, 30), *components,
+                    children=[node("Caption", rect((0.5, 1), pos=(0, -22), size=(230, 34)),
+                                   text(caption, 26, SEA)), *children])
+
+    fish = card("NewFish", -135, "NEW FISH", children=[
+        node("Back", rect((0.5, 0.5), pos=(0, 6), size=(130, 130)), box(WHITE, 65), children=[
+            node("Icon", rect((0.5, 0.5), size=(110, 110)), image(WHITE, "Icon_Sardine", raycast=False))]),
+        node("Name", rect((0.5, 0), pos=(0, 30), size=(240, 40)), text("", 30, INK))])
+    dish = card("NewDish", 135, "NEW DISH",
+                {"type": "FoodLoader", "fields": {"foods": [dish_card(k) for k in KINDS],
+                                                  "foodParnet": body + "/Cards/NewDish/Spot"}},
+                children=[node("Spot", rect((0.5, 0.5), pos=(0, -12), size=(220, 220)))])
+    children = [
+        node("Star", rect((0.5, 1), pos=(0, 4), size=(150, 150), pivot=(0.5, 1)), image(GOLD, "Star", raycast=False),
+             children=[node("Number", rect((0.5, 0.5), pos=(0, -6), size=(100, 70)), text("1", 56, WHITE))]),
+        node("Cards", rect((0.5, 0.5), pos=(0, -16), size=(520, 250)), children=[fish, dish]),
+        *shadowed("Continue", rect((0.5, 0), pos=(0, 6), size=(340, 96), pivot=(0.5, 0)), box(GREEN, 48),
+                  extra=[button(close)], children=title_text("Label", "CONTINUE", 44, stretch())),
     ]
-    return panel("LevelUpPanel", "LevelUpPanel", "LevelUpPanelEvent", "LEVEL UP!", body_children=body,
-                 close_calls=[asset_call("LevelUpPanelEvent", "Hide")])
+    return panel("LevelUpPanel", "LevelUpPanel", "LevelUpPanelEvent", "LEVEL UP!", body_children=children,
+                 close_calls=[close], animation=False, content=[clips, manager], height=700)
+
+
+def backpack_icon(size):
+    """The backpack of the HUD, drawn in shapes, `size` units across."""
+    k = size / 56
+
+    def part(name, pos, dims, color, sprite="RoundedRect"):
+        return node(name, rect((0.5, 0), pos=(0, pos * k), size=(dims[0] * k, dims[1] * k)),
+                    image(color, sprite, raycast=False))
+
+    return [part("Strap", 50, (30, 30), [0.55, 0.27, 0.08, 1], "Ring"),
+            part("Body", 24, (50, 46), [0.98, 0.58, 0.16, 1]),
+            part("Flap", 36, (50, 20), [0.86, 0.42, 0.1, 1]),
+            part("Pocket", 12, (28, 16), [0.86, 0.42, 0.1, 1]),
+            part("Buckle", 28, (10, 10), [1, 0.85, 0.3, 1])]
+
+
+def upgrade_row(name, y, title, note, icon, buy):
+    """A card with the upgrade's icon, its name and level, what it adds, and the buy button
+    with the price."""
+    path = "GameUI/UpgradePanel/Content/Window/Body/" + name
+    return node(name, rect((0, 1), (1, 1), pos=(0, y), size=(0, 190), pivot=(0.5, 1)), box(CARD, 30), children=[
+        node("IconBack", rect((0, 0.5), pos=(74, 0), size=(116, 116)), box(WHITE, 58),
+             children=[node("Icon", rect((0.5, 0.5), size=(84, 84)), children=icon)]),
+        node("Title", rect((0, 1), (1, 1), pos=(100, -34), size=(-220, 44)), text(title, 36, INK, "MiddleLeft")),
+        node("Level", rect((0, 1), (1, 1), pos=(100, -78), size=(-220, 36)), text("LV : 1", 28, SEA, "MiddleLeft")),
+        node("Note", rect((0, 0), (1, 0), pos=(100, 40), size=(-220, 34)),
+             text(note, 24, [0.35, 0.45, 0.58, 1], "MiddleLeft")),
+        node("Buy", rect((1, 0.5), pos=(-100, 0), size=(170, 96)),
+             image(WHITE, "ButtonGreen", type="Sliced", sliceSize=40), button(buy), children=[
+                 node("Coin", rect((0, 0.5), pos=(36, 0), size=(44, 44)), image(GOLD, "Circle", raycast=False),
+                      children=[node("Sign", stretch(), text("$", 30, [0.62, 0.42, 0.05, 1]))]),
+                 node("Cost", rect((0, 0), (1, 1), pos=(30, 0), size=(-70, 0)), text("0", 38, WHITE))])])
+
+
+def upgrade_panel():
+    content = "GameUI/UpgradePanel/Content"
+    body = content + "/Window/Body"
+    manager = {"type": "UpgradePanelUIManager", "fields": {
+        "scriptableInventor": "Backpack",
+        "txtBackpackCurrentLevel": body + "/Backpack/Level", "txtBackpackUpgradeCost": body + "/Backpack/Buy/Cost",
+        "backpackBtnImage": body + "/Backpack/Buy",
+        "capacityPerUpgrade": BACKPACK_PER_UPGRADE, "backpackCostPerLevel": BACKPACK_COST_PER_LEVEL,
+        "txtSpeedCurrentLevel": body + "/Speed/Level", "txtSpeedUpgradeCost": body + "/Speed/Buy/Cost",
+        "speedBtnImage": body + "/Speed/Buy",
+        "speedPerUpgrade": SPEED_PER_UPGRADE, "speedCostPerUpgrade": SPEED_COST_PER_LEVEL,
+        "avableBtnSprite": "ButtonGreen", "disableBtnSprite": "ButtonGrey"}}
+    rows = [
+        upgrade_row("Backpack", -10, "BACKPACK", "+%d fish to carry" % BACKPACK_PER_UPGRADE, backpack_icon(84),
+                    call(content, "UpgradeCapacity")),
+        upgrade_row("Speed", -220, "SPEED", "walk faster", [
+            node("Bolt", stretch(), image(GOLD, "Bolt", raycast=False))], call(content, "UpgradeSpeed")),
+    ]
+    return panel("UpgradePanel", "UpgradePanel", "UpgradePanelEvent", "UPGRADES",
+                 fields={"hideAnim": "GameUI/UpgradePanel/Content/Window"}, body_children=rows,
+                 close_calls=[call("GameUI/UpgradePanel", "HideWithAnim")],
+                 animation=player(["panel/PopUp", "panel/UpgradePanelClosing"], "panel/PopUp"),
+                 content=[manager], height=580)
 
 
 def start_panel():
@@ -251,7 +355,6 @@ def start_panel():
 
 
 def game_ui():
-    upgrade_window = "GameUI/UpgradePanel/Content/Window"
     return node("GameUI",
                 {"type": "Canvas", "fields": {"renderMode": "ScreenSpace", "sortingOrder": 10,
                                               "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5}},
@@ -261,10 +364,7 @@ def game_ui():
                           close_calls=[asset_call("SettingsPanelEvent", "Hide")]),
                     panel("ShoppingPanel", "ShoppingPanel", "ShoppingPanelEvent", "SHOP",
                           close_calls=[asset_call("ShoppingPanelEvent", "Hide")]),
-                    panel("UpgradePanel", "UpgradePanel", "UpgradePanelEvent", "UPGRADES",
-                          fields={"hideAnim": upgrade_window},
-                          close_calls=[call("GameUI/UpgradePanel", "HideWithAnim")],
-                          animation=player(["panel/PopUp", "panel/UpgradePanelClosing"], "panel/PopUp")),
+                    upgrade_panel(),
                     level_up_panel(),
                     start_panel(),
                     save_banner("GameUI")])

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes the kitchen's content (templates/kitchen/) and the catalogue (data/FishesAndFoods):
-for each kind of the menu (menu.py) the caught fish as a pile shows it and its dish; the
-rail's plate; the cook. The meshes are built in code (game/kitchen/ChefLooks, DishLooks and
+for each kind of the menu (menu.py) the caught fish as a pile shows it, its dish, and the
+dish's card that the level-up panel shows; the rail's plate; the cook. The meshes are built in code (game/kitchen/ChefLooks, DishLooks and
 game/catching/FishLooks), the clips are files under assets/clips/. Run:
 
     python3 tools/make_kitchen.py [--out DIR]
 """
-from menu import CATALOGUE, KINDS, caught_fish, dish, live_fish
+from menu import CATALOGUE, KINDS, caught_fish, dish, dish_card, live_fish
 from scenegen import component, main, node
 
 WHITE = [1, 1, 1, 1]
@@ -91,6 +91,23 @@ def dish_template(kind):
                     node("Top", position=(0, DISH_HEIGHT, 0))])
 
 
+def dish_card_template(kind):
+    """The dish as the level-up panel shows it: its picture on a disc, its name under it. A
+    screen widget (the panel's FoodLoader copies it), 220 x 220 units, filling its parent."""
+    def widget(size, pos=(0, 0)):
+        return component("RectTransform", anchoredPosition=list(pos), sizeDelta=list(size))
+
+    def picture(color, sprite):
+        return component("UIImage", color=color, raycastTarget=False, sprite=sprite)
+
+    return node(dish_card(kind).split("/")[-1], widget((220, 220)), children=[
+        node("Back", widget((150, 150), (0, 22)), picture(WHITE, "Circle"), children=[
+            node("Dish", widget((124, 124)), picture(WHITE, "Icon_Dish_" + kind.name))]),
+        node("Name", widget((240, 40), (0, -82)),
+             component("UIText", color=[0.13, 0.2, 0.32, 1], raycastTarget=False, text=kind.dish,
+                       fontSize=28))])
+
+
 def plate_template():
     """A plate of the rail: seen only while a dish stands on it."""
     return node("Plate", component("Plate", stackPivot="Plate/Pivot", graphic="Plate/Graphic"),
@@ -150,6 +167,7 @@ def catalogue():
 
 def documents():
     templates = [caught_fish_template(k) for k in KINDS] + [dish_template(k) for k in KINDS]
+    templates += [dish_card_template(k) for k in KINDS]
     templates += [plate_template(), chef_template()]
     return {**{"templates/kitchen/%s.json" % t["name"]: t for t in templates},
             "data/%s.json" % CATALOGUE: catalogue()}

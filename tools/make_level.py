@@ -7,7 +7,7 @@ repeated layout. Run:
     python3 tools/make_level.py [--out DIR]
 """
 from scenegen import main
-from level import borders, decor, greenery, island, pier, ponds, props, rail, restaurant
+from level import borders, decor, greenery, island, pier, ponds, progression, props, rail, restaurant
 from level.scene import level1
 
 # The areas, one root of the scene each, in the order the scene builds them. The order is kept
@@ -26,6 +26,7 @@ def documents():
     areas = templates("level1", AREAS)
     return {"scenes/Level1.json": level1([area["name"] for area in areas.values()]),
             **areas, **templates("level1", restaurant.TEMPLATES),
+            **templates("level1", progression.TEMPLATES),
             **templates("props", props.TEMPLATES),
             **{"clips/%s.json" % name: make() for name, make in rail.CLIPS.items()}}
 

@@ -5,12 +5,14 @@ from collections import namedtuple
 
 # `live`: the swimming fish's template. `pile_scale`: the caught fish's size on a pile, where it
 # lies on its side (its body's width becomes its height there); `width`, `tail`: the body's width
-# and its tail's place as FishLooks and the live template have them. Prices rise with the level.
-Kind = namedtuple("Kind", "name level dish price pile_scale width tail")
-KINDS = (Kind("Sardine", 1, "Grilled Sardines", 10, 0.65, 0.3, -0.4),
-         Kind("Mackerel", 2, "Mackerel Nigiri", 15, 0.5, 0.38, -0.56),
-         Kind("Snapper", 3, "Snapper Rice Bowl", 25, 0.5, 0.44, -0.52),
-         Kind("Tuna", 4, "Tuna Sashimi", 40, 0.34, 0.62, -0.84))
+# and its tail's place as FishLooks and the live template have them. `station`: the price of its
+# chef station on the pay pad (0: open from the start); the station shows at the level before
+# the kind's, and buying it gives the kind's level. Prices rise with the level.
+Kind = namedtuple("Kind", "name level dish price pile_scale width tail station")
+KINDS = (Kind("Sardine", 1, "Grilled Sardines", 10, 0.65, 0.3, -0.4, 0),
+         Kind("Mackerel", 2, "Mackerel Nigiri", 15, 0.5, 0.38, -0.56, 150),
+         Kind("Snapper", 3, "Snapper Rice Bowl", 25, 0.5, 0.44, -0.52, 600),
+         Kind("Tuna", 4, "Tuna Sashimi", 40, 0.34, 0.62, -0.84, 1500))
 
 CATALOGUE = "FishesAndFoods"  # the catalogue's data asset
 
@@ -25,3 +27,8 @@ def caught_fish(kind):
 
 def dish(kind):
     return "kitchen/Dish_" + kind.name
+
+
+def dish_card(kind):
+    """The dish's card of the level-up panel: its picture and name, on the screen."""
+    return "kitchen/DishCard_" + kind.name

@@ -29,12 +29,15 @@ def node(name, *components, children=(), active=True, tag=None, layer=None, posi
     return entry
 
 
-def instance(template, name=None, position=None, rotation=None, scale=None, overrides=()):
+def instance(template, name=None, position=None, rotation=None, scale=None, overrides=(),
+             active=True):
     """A placed copy of a template, renamed and moved, with `override`s of what it holds. What
     is left out (None) stays as the template has it."""
     entry = {"template": template}
     if name:
         entry["name"] = name
+    if not active:
+        entry["active"] = False
     entry.update(transform(position, rotation, scale, keep_defaults=True))
     if overrides:
         entry["overrides"] = list(overrides)

@@ -91,9 +91,14 @@ void BM_BuildDrawLists(benchmark::State& state) {
 gl::Window* BenchWindow(std::string& error) {
   static std::string failure;
   static std::optional<gl::Video> video = gl::Video::Open(failure);
-  static std::optional<gl::Window> window =
-      video ? gl::Window::Open(*video, {"RenderBench", 1280, 720, false, false}, failure)
-            : std::nullopt;
+  static std::optional<gl::Window> window = [] {
+    gl::WindowSettings settings;
+    settings.title = "RenderBench";
+    settings.width = 1280;
+    settings.height = 720;
+    settings.vsync = false;
+    return video ? gl::Window::Open(*video, settings, failure) : std::nullopt;
+  }();
   error = failure;
   return window ? &*window : nullptr;
 }

@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
-#include "engine/data/JsonFile.h"
 #include "engine/data/JsonFields.h"
+#include "engine/data/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -106,6 +106,37 @@ const AnimationLibrary::ControllerAsset& AnimationLibrary::Controller(std::strin
     asset = {std::move(standIn), nullptr};
   }
   return controllers.emplace(std::string(path), std::move(asset)).first->second;
+}
+
+bool AnimationLibrary::ReloadClip(std::string_view path, std::string& error) {
+  auto& clips = caches().clips;
+  auto it = clips.find(path);
+  if (it == clips.end()) return true;
+  try {
+    std::string name = std::filesystem::path(path).filename().string();
+    it->second = std::make_shared<const AnimationClip>(
+        ReadFile("clips", path, [&](const Json& in) { return ReadClip(in, name); }));
+  } catch (const BadFile& bad) {
+    error = bad.line;
+    return false;
+  }
+  return true;
+}
+
+bool AnimationLibrary::ReloadController(std::string_view path, std::string& error) {
+  auto& controllers = caches().controllers;
+  auto it = controllers.find(path);
+  if (it == controllers.end()) return true;
+  ControllerAsset before = std::move(it->second);
+  controllers.erase(it);
+  if (Controller(path).controller->states.empty() && !before.controller->states.empty()) {
+    controllers[std::string(path)] = std::move(before);  // broken now: keep what worked
+    std::string why;
+    std::optional<std::filesystem::path> file = Assets::FileOf("controllers", path, ".json", why);
+    error = "ANIM: " + (file ? file->string() : std::string(path)) + " did not load; kept as it was";
+    return false;
+  }
+  return true;
 }
 
 void AnimationLibrary::Reset() {

@@ -28,6 +28,13 @@ class AnimationLibrary {
   };
   static const ControllerAsset& Controller(std::string_view path);
 
+  // For live reload: reads a clip or controller in use again. What plays it keeps the copy it
+  // bound until it binds again (a scene's load); what asks for it from now on gets the new one.
+  // False, with the old one kept and the reason in `error`, when the file is broken. One never
+  // read yet is left to be read on first use.
+  static bool ReloadClip(std::string_view path, std::string& error);
+  static bool ReloadController(std::string_view path, std::string& error);
+
   // Forgets every file read; for tests, once nothing plays them any more.
   static void Reset();
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,21 @@ class SilentDevice final : public AudioDevice {
 
  private:
   int sampleRate_;
+};
+
+// Keeps every sample it is given: a headless run's mix, written to a WAV file at its end.
+class RecordingDevice final : public AudioDevice {
+ public:
+  explicit RecordingDevice(int sampleRate = 48000) : sampleRate_(sampleRate) {}
+  int sampleRate() const override { return sampleRate_; }
+  void Write(std::span<const float> samples) override {
+    samples_.insert(samples_.end(), samples.begin(), samples.end());
+  }
+  const std::vector<float>& samples() const { return samples_; }
+
+ private:
+  int sampleRate_;
+  std::vector<float> samples_;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ AudioMixer::AudioMixer(World& world, std::unique_ptr<AudioDevice> device)
 void AudioMixer::Start(AudioSource& source, std::shared_ptr<const AudioClip> clip,
                        float volumeScale, bool oneShot) {
   if (!oneShot) Stop(source, false);
+  if (countingClips_) ++clipsStarted_[clip->name()];
   voices_.push_back({&source, std::move(clip), 0, volumeScale, oneShot});
 }
 
@@ -71,9 +72,10 @@ void AudioMixer::Render() {
   pendingFrames_ -= static_cast<double>(frames);
   const bool heard = device_->audible() && !listeners_.empty();
   if (heard) mix_.assign(frames, 0.f);
+  float* mix = heard && !muted_ ? mix_.data() : nullptr;  // muted: silence, still in time
   std::erase_if(voices_, [&](Voice& voice) {
     const AudioSource* source = voice.source.Get();
-    return !source || !Advance(voice, *source, frames, heard ? mix_.data() : nullptr);
+    return !source || !Advance(voice, *source, frames, mix);
   });
   if (!heard) return;
   for (float& s : mix_) s = std::clamp(s, -1.f, 1.f);

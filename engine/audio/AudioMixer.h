@@ -8,7 +8,9 @@
 // `world().Get<AudioMixer>()`. Steady frames allocate nothing.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -31,6 +33,15 @@ class AudioMixer final : public WorldSystem {
   AudioDevice& device() { return *device_; }
   // Sounds playing now, one-shots counted one by one.
   size_t voiceCount() const { return voices_.size(); }
+
+  // Silences the whole mix (the platform's, such as a window that lost the focus); the sounds
+  // go on in time and are heard again where they are when it ends. Apart from the game's mute.
+  void SetMuted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+  // From now on, counts the sounds started by their clips' names (a recorded run lists what was
+  // heard); off by default, as a new name costs an allocation.
+  void CountClips() { countingClips_ = true; }
+  const std::map<std::string, int, std::less<>>& clipsStarted() const { return clipsStarted_; }
 
   void Render() override;
 
@@ -63,6 +74,9 @@ class AudioMixer final : public WorldSystem {
   std::vector<AudioListener*> listeners_;
   double pendingFrames_ = 0;  // the part of a device sample that the last frames left over
   bool warnedListeners_ = false;
+  bool muted_ = false;
+  bool countingClips_ = false;
+  std::map<std::string, int, std::less<>> clipsStarted_;
 };
 
 }  // namespace engine

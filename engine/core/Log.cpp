@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -10,8 +12,48 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::unique_ptr<std::FILE, FileCloser> g_file;
+struct Sinks {
+  std::unique_ptr<std::FILE, FileCloser> file;
+  bool toStderr = true;  // besides the file
+  // A rotating file's place and limits; maxBytes 0 for a plain file.
+  std::filesystem::path path;
+  int kept = 0;
+  uint64_t maxBytes = 0, written = 0;
+};
+
+Sinks g_sinks;
 LogSink::Capture g_capture;
+
+// path.<kept> is dropped, path.<n> becomes path.<n+1>, and path becomes path.1.
+void MoveAlong(const std::filesystem::path& path, int kept) {
+  std::error_code ignored;
+  auto numbered = [&](int n) {
+    return std::filesystem::path(path.string() + "." + std::to_string(n));
+  };
+  std::filesystem::remove(numbered(kept), ignored);
+  for (int n = kept - 1; n >= 1; --n)
+    std::filesystem::rename(numbered(n), numbered(n + 1), ignored);
+  if (kept > 0) std::filesystem::rename(path, numbered(1), ignored);
+}
+
+bool OpenRotating() {
+  MoveAlong(g_sinks.path, g_sinks.kept);
+  g_sinks.file.reset(std::fopen(g_sinks.path.c_str(), "a"));
+  g_sinks.written = 0;
+  return g_sinks.file != nullptr;
+}
+
+void Write(std::string_view line, bool flush) {
+  std::FILE* file = g_sinks.file.get();
+  if (file) {
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fputc('\n', file);
+    if (flush) std::fflush(file);
+    g_sinks.written += line.size() + 1;
+    if (g_sinks.maxBytes > 0 && g_sinks.written > g_sinks.maxBytes && !OpenRotating())
+      g_sinks.maxBytes = 0;  // the folder went away: stderr alone from here on
+  }
+}
 
 }  // namespace
 
@@ -20,24 +62,40 @@ void Log(std::string_view line) {
     g_capture(line);
     return;
   }
-  std::FILE* out = g_file ? g_file.get() : stderr;
-  std::fwrite(line.data(), 1, line.size(), out);
-  std::fputc('\n', out);
-  std::fflush(out);
+  if (!g_sinks.file || g_sinks.toStderr) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+  Write(line, true);
 }
 
 void Trace(std::string_view line) {
-  if (g_capture || g_file) Log(line);
+  if (g_capture)
+    g_capture(line);
+  else
+    Write(line, false);
 }
 
 bool LogSink::ToFile(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
   if (!f) return false;
-  g_file.reset(f);
+  g_sinks = Sinks{};
+  g_sinks.file.reset(f);
+  g_sinks.toStderr = false;
   return true;
 }
 
-void LogSink::ToStderr() { g_file.reset(); }
+bool LogSink::ToRotatingFile(const std::string& path, int kept, uint64_t maxBytes) {
+  g_sinks = Sinks{};
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  g_sinks.path = path;
+  g_sinks.kept = kept;
+  g_sinks.maxBytes = maxBytes;
+  return OpenRotating();
+}
+
+void LogSink::ToStderr() { g_sinks = Sinks{}; }
 
 LogSink::Scoped::Scoped(Capture capture) : previous_(std::move(g_capture)) {
   g_capture = std::move(capture);

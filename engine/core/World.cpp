@@ -59,6 +59,15 @@ void World::ForEachSystem(F&& call) {
     if (entry.system) call(*entry.system);
 }
 
+template <class F>
+void World::TimeEachSystem(F&& call) {
+  for (size_t slot = 0; slot < kSystemSlots; ++slot) {
+    if (!systems_[slot].system) continue;
+    FrameProfiler::Scope scope(profiler_, SectionOf(static_cast<SystemSlot>(slot)));
+    call(*systems_[slot].system);
+  }
+}
+
 // ---- scenes and objects
 
 Scene& World::CreateScene(std::string name) {
@@ -173,8 +182,11 @@ void World::CloseBatch() {
 // ---- the frame
 
 void World::Frame(float unscaledStep) {
+  using Section = FrameSection;
+  using Scope = FrameProfiler::Scope;
   current_ = this;
   routines_.MakeCurrent();
+  profiler_.BeginFrame();
   inFrame_ = true;
   Time::State& t = Time::state_;
   t.unscaledDeltaTime = std::clamp(unscaledStep, 0.f, t.maximumDeltaTime);
@@ -183,23 +195,42 @@ void World::Frame(float unscaledStep) {
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
 
-  ForEachSystem([](WorldSystem& s) { s.ReadInput(); });
-  RunStarts();
+  TimeEachSystem([](WorldSystem& s) { s.ReadInput(); });
+  {
+    Scope scope(profiler_, Section::Update);
+    RunStarts();
+  }
   t.fixedAccumulator += t.deltaTime;
   for (int steps = 0; t.fixedAccumulator >= t.fixedDeltaTime && steps < 8; ++steps) {
     t.fixedAccumulator -= t.fixedDeltaTime;
-    ForEachSystem([&](WorldSystem& s) { s.FixedStep(t.fixedDeltaTime); });
+    TimeEachSystem([&](WorldSystem& s) { s.FixedStep(t.fixedDeltaTime); });
   }
   t.fixedAccumulator = std::min(t.fixedAccumulator, static_cast<double>(t.fixedDeltaTime));
-  RunUpdates();
-  routines_.ResumeWaiting(t.time);
-  RunLateUpdates();
-  ForEachSystem([](WorldSystem& s) { s.Render(); });
-  routines_.ResumeEndOfFrame();
-  RunDestructions();
-  CompactLists();
+  {
+    Scope scope(profiler_, Section::Update);
+    RunUpdates();
+  }
+  {
+    Scope scope(profiler_, Section::Routines);
+    routines_.ResumeWaiting(t.time);
+  }
+  {
+    Scope scope(profiler_, Section::Update);
+    RunLateUpdates();
+  }
+  TimeEachSystem([](WorldSystem& s) { s.Render(); });
+  {
+    Scope scope(profiler_, Section::Routines);
+    routines_.ResumeEndOfFrame();
+  }
+  {
+    Scope scope(profiler_, Section::Update);
+    RunDestructions();
+    CompactLists();
+  }
   inFrame_ = false;
-  ForEachSystem([](WorldSystem& s) { s.EndFrame(); });
+  TimeEachSystem([](WorldSystem& s) { s.EndFrame(); });
+  profiler_.EndFrame();
 }
 
 void World::RunStarts() {

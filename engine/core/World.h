@@ -2,7 +2,7 @@
 // loop.
 //
 // One frame, in this order; in each phase the systems run in table order (SystemSlot: input,
-// physics, audio, scenes, render, notifications, store), whichever was made first:
+// physics, audio, tools, scenes, render, notifications, store), whichever was made first:
 //   1. time advances (the step is capped at Time::maximumDeltaTime)
 //   2. systems read input: the frame's pointer and keys; a press or release reaches the
 //      interface (a button) before any game code sees it
@@ -17,6 +17,7 @@
 //  11. systems finish the frame, between two frames' work, in this order:
 //      a. the input system applies the pause, resume and quit of a script: OnApplicationPause
 //         of every component, then of the systems; after a quit the loop runs no more frames
+//      (the developer tools, when there, apply the content files edited since: LiveReload.h)
 //      b. the scene manager carries out the loads asked for during the frame: the old scenes
 //         are destroyed, the new one's creation steps run, its Starts come with the next frame
 //      c. the store hands the frame's writes to its writer, which commits them as one
@@ -35,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
@@ -123,6 +125,8 @@ class World {
   }
 
   RoutineScheduler& routines() { return routines_; }
+  // What the phases of its frames cost, while enabled (the developer overlay shows it).
+  FrameProfiler& profiler() { return profiler_; }
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -187,10 +191,14 @@ class World {
   void Forget(WorldSystem& system);
   template <class F>
   void ForEachSystem(F&& call);
+  // ForEachSystem, each system's call timed in its section.
+  template <class F>
+  void TimeEachSystem(F&& call);
 
   static inline World* current_ = nullptr;
 
   RoutineScheduler routines_;
+  FrameProfiler profiler_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;

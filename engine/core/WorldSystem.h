@@ -11,8 +11,10 @@ namespace engine {
 class World;
 
 // A system type names its place with `static constexpr SystemSlot kSlot`. The store is last, so
-// its commit at the end of the frame holds everything the frame's other steps wrote.
-enum class SystemSlot : uint8_t { Input, Physics, Audio, Scenes, Render, Notifications, Store };
+// its commit at the end of the frame holds everything the frame's other steps wrote. The
+// developer tools (live reload) come before the scenes, so a scene load they ask for at the
+// frame's end is carried out at that same end.
+enum class SystemSlot : uint8_t { Input, Physics, Audio, Tools, Scenes, Render, Notifications, Store };
 inline constexpr size_t kSystemSlots = static_cast<size_t>(SystemSlot::Store) + 1;
 
 class WorldSystem {

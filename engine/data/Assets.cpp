@@ -126,8 +126,9 @@ const Template& Assets::LoadTemplate(std::string_view name) {
   Entry<Template>& entry = lib.templates[std::string(name)];
   ReadEntry(entry, path, [&] {
     entry.value =
-        std::make_unique<Template>(Template{std::string(name), path.string(), ReadJsonFile(path)});
+        std::make_unique<Template>(Template{std::string(name), path.string(), ReadJsonFile(path), nullptr});
     SceneBuilder::Check(*entry.value);
+    entry.value->plan = TemplatePlan::Make(*entry.value);
   });
   return *entry.value;
 }
@@ -148,6 +149,69 @@ std::optional<std::filesystem::path> Assets::FileOf(std::string_view kind, std::
     return std::nullopt;
   }
   return library().folder / kind / (std::string(name) + std::string(extension));
+}
+
+bool Assets::ReloadAsset(std::string_view name, std::string& error) {
+  Library& lib = library();
+  auto it = lib.assets.find(name);
+  if (it == lib.assets.end() || !it->second.value) {  // never read, or never made: read anew
+    if (it != lib.assets.end()) lib.assets.erase(it);
+    return true;
+  }
+  DataAsset& asset = *it->second.value;
+  std::filesystem::path path = lib.folder / "data" / (std::string(name) + ".json");
+  try {
+    Json document = ReadJsonFile(path);
+    const AssetType& type = DeclaredType(document, path.string());
+    const std::unique_ptr<DataAsset> fresh = type.create();
+    const DataAsset& made = *fresh;
+    if (typeid(made) != typeid(asset))
+      throw LoadError(
+          LoadMessage(path.string(), "", "the asset's type changed: restart to use it"));
+    if (const Json* fields = Member(document, "fields")) {
+      auto scratch = type.create();  // a mistake must not leave the asset half read
+      ReadAssetFields(*fields, type, *scratch, path.string());
+      ReadAssetFields(*fields, type, asset, path.string());
+    }
+  } catch (const LoadError& e) {
+    error = e.what();
+    return false;
+  } catch (const std::exception& e) {
+    error = LoadMessage(path.string(), "", DescribeFailure(e));
+    return false;
+  }
+  it->second.error.clear();
+  return true;
+}
+
+bool Assets::IsTemplateLoaded(std::string_view name) {
+  auto it = library().templates.find(name);
+  return it != library().templates.end() && it->second.value;
+}
+
+bool Assets::ReloadTemplate(std::string_view name, std::string& error) {
+  Library& lib = library();
+  auto it = lib.templates.find(name);
+  if (it == lib.templates.end() || !it->second.value) {
+    if (it != lib.templates.end()) lib.templates.erase(it);
+    return true;
+  }
+  Template& loaded = *it->second.value;
+  Json before = loaded.root;
+  try {
+    loaded.root = ReadJsonFile(loaded.file);
+    SceneBuilder::Check(loaded);
+  } catch (const LoadError& e) {
+    loaded.root = std::move(before);
+    error = e.what();
+    return false;
+  } catch (const std::exception& e) {
+    loaded.root = std::move(before);
+    error = LoadMessage(loaded.file, "", DescribeFailure(e));
+    return false;
+  }
+  it->second.error.clear();
+  return true;
 }
 
 void Assets::Reset() {

@@ -48,6 +48,15 @@ class Assets {
                                                      std::string_view extension,
                                                      std::string& error);
 
+  // For live reload: reads the file of a data asset or template that is in use again, into the
+  // same object, so whatever points at it sees the new content. A data asset takes the file's
+  // values (a value the file leaves out keeps its own); a template's new content is checked
+  // first. False, with the content as it was and the reason in `error`, when the file is broken
+  // or now names another type. One never read yet is left to be read on first use.
+  static bool ReloadAsset(std::string_view name, std::string& error);
+  static bool ReloadTemplate(std::string_view name, std::string& error);
+  static bool IsTemplateLoaded(std::string_view name);
+
   // Forgets every data asset and template; for tests, when nothing points at them any more.
   static void Reset();
 

@@ -10,6 +10,7 @@
 #include "engine/data/SceneBuilder.h"
 #include "engine/data/SceneDump.h"
 #include "engine/data/Template.h"
+#include "engine/data/TemplatePlan.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
@@ -20,7 +21,15 @@ struct Pose {
   quat rotation;
 };
 
+// Through the template's plan where it has one, in the same steps the SceneBuilder takes.
 GameObject& CopyTemplate(const Template& source, Transform* parent, const Pose* pose) {
+  if (source.plan) {
+    TemplatePlan::Copy copy(*source.plan, parent);
+    copy.ApplyFields();
+    if (pose) copy.root().transform().SetPositionAndRotation(pose->position, pose->rotation);
+    copy.Activate();
+    return copy.root();
+  }
   SceneBuilder builder(World::Current());
   GameObject& copy = builder.AddTemplate(source, parent);
   builder.ApplyFields();

@@ -6,11 +6,29 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ObjectRef.h"
 #include "engine/data/Template.h"
 
 namespace engine {
+
+GameObject* PathContext::FindObject(const Json& ref) {
+  if (!ref.is_string()) throw FieldError("expected the path of an object, or null");
+  const std::string& path = ref.get_ref<const std::string&>();
+  auto it = objects_.find(path);
+  if (it == objects_.end()) throw FieldError("no object \"" + path + "\" in this file");
+  if (!it->second) throw FieldError("\"" + path + "\" names more than one object");
+  return it->second;
+}
+
+Component* PathContext::FindComponent(const Json& ref, bool (*wanted)(Component&),
+                                      const std::type_info& wantedType) {
+  GameObject* object = FindObject(ref);
+  for (auto& c : object->components())
+    if (wanted(*c)) return c.get();
+  throw FieldError("\"" + ref.get<std::string>() + "\" has no " + TypeNameOf(wantedType));
+}
 
 FieldError& FieldError::In(std::string_view field) {
   std::string path(field);

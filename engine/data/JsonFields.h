@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,20 @@ class ReadContext {
 
  protected:
   ~ReadContext() = default;
+};
+
+// References by path: within one file, or within a live scene (paths as ObjectPath gives them).
+// A path that names several objects maps to null.
+class PathContext final : public ReadContext {
+ public:
+  explicit PathContext(const std::unordered_map<std::string, GameObject*>& objects)
+      : objects_(objects) {}
+  GameObject* FindObject(const Json& ref) override;
+  Component* FindComponent(const Json& ref, bool (*wanted)(Component&),
+                           const std::type_info& wantedType) override;
+
+ private:
+  const std::unordered_map<std::string, GameObject*>& objects_;
 };
 
 // How references are written: as paths (the dump) or as identities (copies).

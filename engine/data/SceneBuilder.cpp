@@ -17,32 +17,6 @@ std::string Join(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
-// References by path within one file.
-class PathContext final : public ReadContext {
- public:
-  explicit PathContext(const std::unordered_map<std::string, GameObject*>& objects)
-      : objects_(objects) {}
-
-  GameObject* FindObject(const Json& ref) override {
-    if (!ref.is_string()) throw FieldError("expected the path of an object, or null");
-    const std::string& path = ref.get_ref<const std::string&>();
-    auto it = objects_.find(path);
-    if (it == objects_.end()) throw FieldError("no object \"" + path + "\" in this file");
-    if (!it->second) throw FieldError("\"" + path + "\" names more than one object");
-    return it->second;
-  }
-
-  Component* FindComponent(const Json& ref, bool (*wanted)(Component&),
-                           const std::type_info& wantedType) override {
-    GameObject* object = FindObject(ref);
-    for (auto& c : object->components())
-      if (wanted(*c)) return c.get();
-    throw FieldError("\"" + ref.get<std::string>() + "\" has no " + TypeNameOf(wantedType));
-  }
-
- private:
-  const std::unordered_map<std::string, GameObject*>& objects_;
-};
 
 // A position or scale beyond this is a slip of the pen: the world is a few hundred metres across,
 // and its matrices and physics grid would overflow long before a float does.

@@ -22,7 +22,7 @@ Json DumpComponent(Component& component, PathWriter& writer) {
           {"fields", std::move(fields)}};
 }
 
-Json DumpObject(GameObject& object, PathWriter& writer) {
+Json DumpObjectWith(GameObject& object, PathWriter& writer) {
   const Transform& t = object.transform();
   Json components = Json::array();
   for (auto& c : object.components()) components.push_back(DumpComponent(*c, writer));
@@ -42,6 +42,11 @@ Json DumpObject(GameObject& object, PathWriter& writer) {
 
 }  // namespace
 
+Json DumpObject(GameObject& object) {
+  PathWriter writer;
+  return DumpObjectWith(object, writer);
+}
+
 std::string ObjectPath(const GameObject& object) {
   const Transform* parent = object.transform().Parent();
   return parent ? ObjectPath(parent->gameObject()) + "/" + object.name() : object.name();
@@ -52,7 +57,7 @@ Json DumpScenes(const World& world) {
   Json scenes = Json::array();
   for (auto& scene : world.scenes()) {
     Json objects = Json::array();
-    scene->ForEachObject([&](GameObject& o) { objects.push_back(DumpObject(o, writer)); });
+    scene->ForEachObject([&](GameObject& o) { objects.push_back(DumpObjectWith(o, writer)); });
     scenes.push_back({{"name", scene->name()}, {"objects", std::move(objects)}});
   }
   return {{"activeScene", world.HasActiveScene() ? world.ActiveScene().name() : ""},

@@ -12,6 +12,9 @@ namespace engine {
 // The object's path from the root of its scene, such as "Harbour/Buoy1".
 std::string ObjectPath(const GameObject& object);
 
+// One object (without its children) as DumpScenes writes it; references as object paths.
+Json DumpObject(GameObject& object);
+
 // Every scene with every object (its path, name, tag, layer, active flags, local and world
 // transform) and every component (type, enabled flag, every reflected field).
 Json DumpScenes(const World& world);

@@ -74,14 +74,16 @@ void SceneManager::EndFrame() {
   if (load->isDone()) std::erase(loads_, load);
 }
 
-std::shared_ptr<AsyncLoad> SceneManager::NewLoad(std::string_view scene) {
+std::filesystem::path SceneManager::FileOf(std::string_view scene) const {
   std::filesystem::path file{std::string(scene)};
-  if (!file.has_parent_path() && file.extension() != ".json") {
-    auto known = files_.find(scene);
-    file = known != files_.end() ? known->second
-                                 : Assets::Folder() / "scenes" / (std::string(scene) + ".json");
-  }
-  return std::shared_ptr<AsyncLoad>(new AsyncLoad(world_, std::move(file)));
+  if (file.has_parent_path() || file.extension() == ".json") return file;
+  auto known = files_.find(scene);
+  return known != files_.end() ? known->second
+                               : Assets::Folder() / "scenes" / (std::string(scene) + ".json");
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::NewLoad(std::string_view scene) {
+  return std::shared_ptr<AsyncLoad>(new AsyncLoad(world_, FileOf(scene)));
 }
 
 void SceneManager::Advance(AsyncLoad& load) {

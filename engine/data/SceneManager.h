@@ -71,6 +71,8 @@ class SceneManager final : public WorldSystem {
   // Starts a load that the next frames carry out, one step at the end of each.
   std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view scene);
 
+  // The file a scene of this name is loaded from (the one it was loaded from, once loaded).
+  std::filesystem::path FileOf(std::string_view scene) const;
   // The name of the active scene; empty before the first load.
   std::string ActiveSceneName() const;
   // The message of the last load that failed; empty when none did.

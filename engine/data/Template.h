@@ -2,9 +2,11 @@
 // builds copies of. Templates are read on first use and kept until the program ends (Assets.h).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/data/JsonFields.h"
+#include "engine/data/TemplatePlan.h"
 
 namespace engine {
 
@@ -12,6 +14,8 @@ struct Template {
   std::string name;  // the file's name without ".json"
   std::string file;  // the file, as messages name it
   Json root;         // the root object
+  // How copies are built, read once when the file is; null for a template placing others.
+  std::unique_ptr<const TemplatePlan> plan;
 };
 
 }  // namespace engine

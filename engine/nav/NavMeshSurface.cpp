@@ -51,6 +51,22 @@ NavMeshSurface* NavMeshSurface::Find(const World& world, vec3 point) {
   return nearest;
 }
 
+bool NavMeshSurface::BlockObstacles(const World& world, NavGrid& grid, vec3 corner, vec2 extent,
+                                    LayerMask obstacleMask, float agentRadius, float agentHeight,
+                                    float stepHeight) {
+  Physics* physics = world.Get<Physics>();
+  if (!physics) return false;
+  float radius = std::max(agentRadius, 0.f);
+  Aabb area{corner - vec3(radius, 0, radius),
+            corner + vec3(extent.x + radius, std::max(agentHeight, 0.f), extent.y + radius)};
+  std::vector<Collider*> found;
+  physics->OverlapBounds(area, obstacleMask, found);
+  for (Collider* obstacle : found)
+    if (!obstacle->isTrigger && !physics->IsMoving(*obstacle))
+      grid.Block(obstacle->WorldShape(), radius, agentHeight, stepHeight);
+  return true;
+}
+
 NavGrid& NavMeshSurface::grid() {
   if (!baked_) Bake();
   return grid_;
@@ -81,20 +97,9 @@ void NavMeshSurface::Bake() {
   grid_ = NavGrid(corner, width, depth, cell);
   baked_ = true;
 
-  Physics* physics = world().Get<Physics>();
-  if (!physics) {
+  if (!BlockObstacles(world(), grid_, corner, vec2(width * cell, depth * cell), obstacleMask,
+                      agentRadius, agentHeight, stepHeight))
     warn("its world has no Physics, so the floor has no obstacles");
-    return;
-  }
-  float radius = std::max(agentRadius, 0.f);
-  Aabb area{
-      corner - vec3(radius, 0, radius),
-      corner + vec3(width * cell + radius, std::max(agentHeight, 0.f), depth * cell + radius)};
-  std::vector<Collider*> found;
-  physics->OverlapBounds(area, obstacleMask, found);
-  for (Collider* obstacle : found)
-    if (!obstacle->isTrigger && !physics->IsMoving(*obstacle))
-      grid_.Block(obstacle->WorldShape(), radius, agentHeight, stepHeight);
 }
 
 }  // namespace engine

@@ -27,6 +27,11 @@ class NavMeshSurface : public Component {
 
   // The enabled surface of `world` under `point`, else the nearest one; none when it has none.
   static NavMeshSurface* Find(const World& world, vec3 point);
+  // Blocks on `grid` every static solid collider of `world` on `obstacleMask`, as an agent of
+  // this size meets it. False when the world has no Physics (the grid is left open).
+  static bool BlockObstacles(const World& world, NavGrid& grid, vec3 corner, vec2 extent,
+                             LayerMask obstacleMask, float agentRadius, float agentHeight,
+                             float stepHeight);
 
  protected:
   void OnEnable() override;

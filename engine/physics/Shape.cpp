@@ -254,19 +254,22 @@ bool Penetrate(const Shape& round, const Shape& other, Penetration& out) {
   vec3 apart = p - q;
   float distance = glm::length(apart);
   if (distance >= reach) return false;
+  const float otherRadius = other.IsBox() ? 0 : other.radius;
   if (distance > 1e-6f) {
-    out = {apart / distance, reach - distance};
+    vec3 normal = apart / distance;
+    out = {normal, reach - distance, q + normal * otherRadius};
     return true;
   }
   if (!other.IsBox()) {  // the cores touch: push up, the likeliest way out of a pile
-    out = {kUp, reach};
+    out = {kUp, reach, q + kUp * otherRadius};
     return true;
   }
   // The segment passes through the box: leave by the nearest face.
   vec3 local = glm::transpose(other.axes) * (p - other.a);
   vec3 room = other.half - glm::abs(local);
   int axis = room.x < room.y ? (room.x < room.z ? 0 : 2) : (room.y < room.z ? 1 : 2);
-  out = {other.axes[axis] * (local[axis] < 0 ? -1.f : 1.f), room[axis] + reach};
+  vec3 normal = other.axes[axis] * (local[axis] < 0 ? -1.f : 1.f);
+  out = {normal, room[axis] + reach, p + normal * room[axis]};
   return true;
 }
 

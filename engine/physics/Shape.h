@@ -42,10 +42,12 @@ struct Shape {
   vec3 half{0};
 };
 
-// Moving the round shape by normal * depth separates it from the other one.
+// Moving the round shape by normal * depth separates it from the other one, which it touches
+// at `point` then (on the other's surface).
 struct Penetration {
   vec3 normal{0, 1, 0};
   float depth = 0;
+  vec3 point{0};
 };
 
 struct RayHit {

@@ -15,10 +15,16 @@ class Input {
   static bool GetMouseButtonUp(int button) { return State().ButtonUp(button); }
   // The primary pointer's last position in screen pixels, z = 0.
   static vec3 mousePosition() { return vec3(State().pointerPosition(), 0); }
+  // The primary pointer's presses and releases of this frame, in order, each where it
+  // happened and, for a press, whether a widget of the interface took it.
+  static std::span<const PointerEvent> pointerEvents() { return State().pointerEvents(); }
 
   static int touchCount() { return static_cast<int>(State().touches().size()); }
   // The index-th finger on the screen, in the order they touched; index < touchCount().
   static Touch GetTouch(int index) { return State().touches()[static_cast<size_t>(index)]; }
+
+  // A gamepad's left stick, each axis -1 to 1 (x right, y up); zero without a gamepad.
+  static vec2 leftStick() { return State().leftStick(); }
 
   static bool GetKey(Key key) { return State().KeyHeld(key); }
   static bool GetKeyDown(Key key) { return State().KeyDown(key); }

@@ -6,6 +6,7 @@ void InputState::Press(int button, const InputEvent& event) {
   if (!Valid(button)) return;
   next_.down[button] = next_.held[button] = true;
   next_.pointer = event.position;
+  if (button == 0) KeepPointerEvent(true);
 }
 
 void InputState::Release(int button, const InputEvent& event) {
@@ -13,6 +14,13 @@ void InputState::Release(int button, const InputEvent& event) {
   next_.held[button] = false;
   next_.up[button] = true;
   if (event.hasPosition) next_.pointer = event.position;
+  if (button == 0) KeepPointerEvent(false);
+}
+
+// Dropping two neighbours keeps the list alternating between presses and releases.
+void InputState::KeepPointerEvent(bool down) {
+  if (next_.pointerEventCount == kMaxPointerEvents) next_.pointerEventCount -= 2;
+  next_.pointerEvents[next_.pointerEventCount++] = {down, next_.pointer};
 }
 
 Touch* InputState::FindTouch(int fingerId) {
@@ -66,6 +74,10 @@ void InputState::Apply(const InputEvent& event) {
         Release(0, event);
       }
       break;
+    case Type::StickAxis:
+      if (event.id == 0 || event.id == 1)
+        next_.leftStick[event.id] = glm::clamp(event.axis, -1.f, 1.f);
+      break;
   }
 }
 
@@ -75,6 +87,7 @@ void InputState::BeginFrame() {
   next_.up.reset();
   next_.keyDown.reset();
   next_.keyUp.reset();
+  next_.pointerEventCount = 0;
   size_t kept = 0;
   for (size_t i = 0; i < next_.touchCount; ++i) {
     Touch t = next_.touches[i];

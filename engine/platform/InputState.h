@@ -4,7 +4,10 @@
 //
 // The primary pointer is button 0: the mouse's left button, or the first finger that touches
 // a touch screen while the pointer is up (further fingers are touches only). A press and a
-// release within one frame both show in it: down and up are true, held is false.
+// release within one frame both show in it: down and up are true, held is false. However many
+// presses and releases of the primary pointer a slow frame gathers, it keeps each one, in
+// order and where it happened (pointerEvents), so a drag that began and moved within one frame
+// still knows its start, and a release followed by a new press loses neither.
 #pragma once
 
 #include <array>
@@ -25,13 +28,22 @@ struct InputEvent {
     KeyUp,
     FingerDown,
     FingerMove,
-    FingerUp
+    FingerUp,
+    StickAxis  // a gamepad's left stick moved along one axis
   };
   Type type = Type::PointerMove;
   vec2 position{0};
   bool hasPosition = true;  // a release may leave the pointer where it was
-  int id = 0;               // mouse button (0 left, 1 right, 2 middle) or finger id
+  int id = 0;  // mouse button (0 left, 1 right, 2 middle), finger id, or axis (0 x, 1 y)
   Key key = Key::A;
+  float axis = 0;  // a stick axis's place, -1 to 1: x right, y up
+};
+
+// A press or a release of the primary pointer.
+struct PointerEvent {
+  bool down = false;      // a press; else a release
+  vec2 position{0};       // where it happened
+  bool onWidget = false;  // a press the interface took (the input system asks it)
 };
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended };
@@ -46,6 +58,9 @@ class InputState {
  public:
   static constexpr int kButtons = 3;
   static constexpr int kMaxTouches = 10;
+  // Presses and releases kept per frame: more than any finger makes between two frames. Past
+  // that, the latest press-and-release pair makes room: the first and the last always stay.
+  static constexpr size_t kMaxPointerEvents = 16;
 
   // Takes in an event; it shows from the next BeginFrame on.
   void Apply(const InputEvent& event);
@@ -60,6 +75,16 @@ class InputState {
   bool KeyHeld(Key key) const { return now_.keyHeld[Index(key)]; }
   bool KeyUp(Key key) const { return now_.keyUp[Index(key)]; }
   std::span<const Touch> touches() const { return {now_.touches.data(), now_.touchCount}; }
+  // Where a gamepad's left stick stands, each axis -1 to 1 (x right, y up); zero without one.
+  vec2 leftStick() const { return now_.leftStick; }
+  // The primary pointer's presses and releases since the frame before, in order; they
+  // alternate, and the last one tells whether it is held now.
+  std::span<const PointerEvent> pointerEvents() const {
+    return {now_.pointerEvents.data(), now_.pointerEventCount};
+  }
+  std::span<PointerEvent> pointerEvents() {
+    return {now_.pointerEvents.data(), now_.pointerEventCount};
+  }
 
  private:
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
@@ -72,9 +97,13 @@ class InputState {
     std::bitset<kKeys> keyDown, keyHeld, keyUp;
     std::array<Touch, kMaxTouches> touches{};
     size_t touchCount = 0;
+    vec2 leftStick{0};
+    std::array<PointerEvent, kMaxPointerEvents> pointerEvents{};
+    size_t pointerEventCount = 0;
   };
   void Press(int button, const InputEvent& event);
   void Release(int button, const InputEvent& event);
+  void KeepPointerEvent(bool down);
   Touch* FindTouch(int fingerId);
 
   Frame next_, now_;

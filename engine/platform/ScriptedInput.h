@@ -9,6 +9,14 @@
 //   time 1.5 keydown keypad_enter
 //   time 3 keyup keypad_enter
 //   frame 400 pause              also "resume" and "quit"
+//   frame 12 fingerdown 1 200 300   a touch screen's finger (also fingermove, fingerup)
+//
+// A recorded session (see InputRecorder) also gives each frame's step and the screen's size, due
+// before the frame runs, and the seed of the run it came from:
+//
+//   seed 7
+//   frame 1 size 720 1280
+//   frame 1 step 0.0166667
 //
 // Blank lines and lines beginning with # are skipped. Events run in file order: each waits for
 // its moment and for the lines above it.
@@ -19,6 +27,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/InputState.h"
@@ -50,9 +59,34 @@ class ScriptedInput {
   // The steps due at this frame and time that have not run yet, in file order.
   std::span<const Step> TakeDue(uint64_t frame, double time);
 
+  // A recorded run's frame step for `frame`, and the screen's size from `frame` on; nothing for
+  // a frame the script does not say. Frames are asked for in order.
+  std::optional<float> FrameStep(uint64_t frame);
+  std::optional<glm::ivec2> ScreenSize(uint64_t frame);
+  // The seed of the recorded run, if the script gives one.
+  std::optional<uint64_t> seed() const { return seed_; }
+  // The frame of the last "quit", if any: a recorded run ends there.
+  std::optional<uint64_t> QuitFrame() const;
+
+  // The script line of an event, in the form Parse reads back exactly ("frame 3 down 1.5 2");
+  // empty for what a script cannot say (a mouse button besides the primary one, which the game
+  // never reads).
+  static std::string Line(uint64_t frame, const InputEvent& event);
+  static std::string Line(uint64_t frame, Step::Kind kind);
+
  private:
+  template <class T>
+  struct PerFrame {
+    std::vector<std::pair<uint64_t, T>> values;  // in frame order
+    size_t next = 0;
+    std::optional<T> At(uint64_t frame);
+  };
+
   std::vector<Step> steps_;
   size_t next_ = 0;
+  PerFrame<float> frameSteps_;
+  PerFrame<glm::ivec2> screenSizes_;
+  std::optional<uint64_t> seed_;
 };
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/UserFolders.h"
 #include "engine/prefs/PrefsFile.h"
 
 namespace engine {
@@ -37,11 +37,7 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& folder, Wri
 }
 
 std::filesystem::path PrefsStore::DefaultFolder() {
-  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return std::filesystem::path(data) / "shoreline";
-  const char* home = std::getenv("HOME");  // only unset in odd sandboxes: then the working folder
-  return std::filesystem::path(home ? home : ".") / ".local/share/shoreline";
+  return folders::DataHome() / "shoreline";
 }
 
 PrefsStore::PrefsStore(std::unique_ptr<PrefsFile> file, WriterMode writer)

@@ -184,9 +184,12 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
   list.shadow = ShadowView{};
   if (!Light::All().empty()) {
     const Light& sun = *Light::All().front();
-    list.light = {sun.transform().Forward(),  Rgb(sun.color) * sun.intensity,
-                  Rgb(sun.ambientSky),        Rgb(sun.ambientGround),
-                  sun.shadowHeight,           Rgb(sun.underwaterColor),
+    list.light = {sun.transform().Forward(),
+                  Rgb(sun.color) * sun.intensity,
+                  Rgb(sun.ambientSky),
+                  Rgb(sun.ambientGround),
+                  sun.shadowHeight,
+                  Rgb(sun.underwaterColor),
                   std::max(sun.underwaterDepth, 0.f)};
     if (sun.shadowDistance > 0)
       list.shadow =
@@ -237,7 +240,7 @@ void DrawListBuilder::BatchOpaque(DrawList& list) {
     for (size_t m = 0; m < v.renderer->materials.size(); ++m) {
       const Material& material = v.renderer->materials[m];
       if (material.shading == Shading::GlowLine) continue;
-      if (material.transparent()) {
+      if (v.renderer->SeeThrough(material)) {
         sorted_.push_back({v.depth, kMesh, i, uint32_t(m)});
       } else {
         size_t key = BatchKey(v.mesh, material.shading);
@@ -265,7 +268,7 @@ void DrawListBuilder::BatchOpaque(DrawList& list) {
                               material.GetVector("_ScreenBound"),
                               material.GetTextureOffset("_GlowTex")});
         list.instances.push_back({model, V(material.color)});
-      } else if (!material.transparent()) {
+      } else if (!v.renderer->SeeThrough(material)) {
         list.instances[batchStart_[BatchKey(v.mesh, material.shading)]++] = {model,
                                                                              V(material.color)};
       }
@@ -351,7 +354,8 @@ void DrawListBuilder::EmitEffect(const Sorted& item, DrawList& list) {
           list.transparent.back().shading != material.shading)
         list.transparent.push_back({v.mesh, material.shading, uint32_t(list.instances.size()), 0});
       ++list.transparent.back().count;
-      list.instances.push_back({v.renderer->transform().WorldMatrix(), V(material.color)});
+      list.instances.push_back(
+          {v.renderer->transform().WorldMatrix(), V(v.renderer->DrawColor(material))});
       break;
     }
     case kSprite: {

@@ -70,9 +70,9 @@ struct Lighting {
   vec3 direction{0, -1, 0};  // the way the light travels
   vec3 color{1};
   vec3 ambientSky{0.5f}, ambientGround{0.5f};
-  float waterLevel = 0;           // see Light::shadowHeight
+  float waterLevel = 0;  // see Light::shadowHeight
   vec3 underwaterColor{0};
-  float underwaterDepth = 0;      // 0: no colour under water
+  float underwaterDepth = 0;  // 0: no colour under water
 };
 
 // The sun's view for cast shadows: a rectangle fitted round the ground the camera sees (no
@@ -98,7 +98,7 @@ struct DrawList {
   std::vector<MeshInstance> instances;
   std::vector<MeshBatch> opaque;       // nearest first, so hidden pixels are not shaded
   std::vector<MeshBatch> casters;      // what casts into the shadow map, one batch a mesh
-  std::vector<MeshBatch> transparent;  // farthest first
+  std::vector<MeshBatch> transparent;  // farthest first; solids faded for a while among them
   std::vector<OutlineDraw> outlines;
   std::vector<GlowDraw> glows;
   std::vector<EffectVertex> effects;  // triangles: shadows first, then farthest first

@@ -3,6 +3,7 @@
 // that share a mesh and a shading are drawn together, instanced.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,26 @@ class MeshRenderer : public Listed<MeshRenderer> {
   std::string mesh = "Cube";  // a name of the mesh library
   std::vector<Material> materials{Material{}};
   bool castShadows = false;  // a soft round shadow on the ground below it
+  // How much of every material's opacity shows, 1 unless code fades the renderer for a while
+  // (a palm between the camera and the player): below 1 it draws see-through and still casts
+  // its share of the sun's shadow. Not saved: a fade is of the moment.
+  float fade = 1;
 
   // A mesh named in a file must be in the library when the file is read.
   void Fields(FieldVisitor& v);
 
   // The first material; a renderer without materials gets a plain one.
   Material& material();
+  // Whether `m`, one of its materials, draws see-through: by its own colour or by the fade.
+  bool SeeThrough(const Material& m) const {
+    return m.transparent() || (fade < 1 && m.shading != Shading::GlowLine);
+  }
+  // The colour `m` draws in, the fade taken in.
+  Color DrawColor(const Material& m) const {
+    Color c = m.color;
+    c.a *= fade < 1 ? std::max(fade, 0.f) : 1.f;
+    return c;
+  }
   // The world box around the mesh as the transform stands now.
   Bounds bounds() const;
   // The library mesh drawn; a cube, with one log line, when `mesh` names none.

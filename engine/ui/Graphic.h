@@ -13,7 +13,9 @@ namespace engine {
 class Graphic : public Component, public Tintable {
  public:
   Color color;
-  bool raycastTarget = true;  // false lets the pointer through to what lies below
+  // False lets the pointer through to what lies below. On a world canvas only a button's
+  // graphics take the pointer (PointerRouter.h), so a display over the world never does.
+  bool raycastTarget = true;
 
   void Fields(FieldVisitor& v);
 

@@ -33,13 +33,6 @@ bool HitOnWorldCanvas(const Canvas& canvas, const Rect& r, vec2 point) {
   return !(anyLeft && anyRight);
 }
 
-bool Hits(const Canvas& canvas, const Graphic& graphic, vec2 point) {
-  if (!graphic.raycastTarget) return false;
-  return canvas.renderMode == RenderMode::ScreenSpace
-             ? graphic.rect().Contains(point)
-             : HitOnWorldCanvas(canvas, graphic.rect(), point);
-}
-
 // The first enabled button on the hit object or above it; clicks bubble up as on the web.
 Button* ButtonOf(Graphic& graphic) {
   for (Transform* t = &graphic.transform(); t; t = t->Parent())
@@ -47,6 +40,15 @@ Button* ButtonOf(Graphic& graphic) {
       if (auto* button = dynamic_cast<Button*>(c.get()); button && button->isActiveAndEnabled())
         return button;
   return nullptr;
+}
+
+// A screen widget takes the pointer where raycastTarget says so: a panel holds back the drag
+// under it. A world canvas is a display over the world (a sign, a progress bar over a fish)
+// that a finger steering the player passes over: only its buttons take the pointer.
+bool Hits(const Canvas& canvas, Graphic& graphic, vec2 point) {
+  if (!graphic.raycastTarget) return false;
+  if (canvas.renderMode == RenderMode::ScreenSpace) return graphic.rect().Contains(point);
+  return ButtonOf(graphic) && HitOnWorldCanvas(canvas, graphic.rect(), point);
 }
 
 }  // namespace

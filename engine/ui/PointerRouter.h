@@ -12,8 +12,9 @@
 namespace engine {
 
 // The top-most widget under a screen point that takes the pointer (an enabled graphic with
-// raycastTarget, on an enabled canvas), after laying the canvases out; none when the point is
-// clear. Screen canvases lie above world ones.
+// raycastTarget, on an enabled canvas; on a world canvas, only one that is part of a button:
+// the rest of a world canvas is a display), after laying the canvases out; none when the
+// point is clear. Screen canvases lie above world ones.
 Graphic* WidgetAt(vec2 screenPoint);
 inline bool IsPointerOverWidget(vec2 screenPoint) { return WidgetAt(screenPoint) != nullptr; }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/catching/CatchCountPop.h"
 #include "game/catching/Fish.h"
 #include "game/catching/FishBehavior.h"
 #include "game/catching/FishLooks.h"
@@ -20,6 +21,7 @@ void RegisterCatchingTypes() {
   TypeRegistry::RegisterComponent<FishSpawner>("FishSpawner");
   TypeRegistry::RegisterComponent<PlayerFishCatcher>("PlayerFishCatcher");
   TypeRegistry::RegisterComponent<PlayerCatchAreaManager>("PlayerCatchAreaManager");
+  TypeRegistry::RegisterComponent<CatchCountPop>("CatchCountPop");
   TypeRegistry::RegisterAsset<FlamingoExtraCatchLimit>("FlamingoExtraCatchLimit");
   RegisterFishLooks();
   // A rising blip as a caught fish leaves the water.

@@ -4,6 +4,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/catching/FishBoardLayout.h"
 #include "game/core/CurrentLevel.h"
 
 using namespace engine;
@@ -17,6 +19,7 @@ void FishUIManager::Fields(FieldVisitor& v) {
 }
 
 void FishUIManager::Start() {
+  boardHeight_ = transform().LocalPosition().y;
   if (Fish* shown = fish.Get()) {
     shown->CatchingStartedEvent.Add(this, &FishUIManager::ShowProgress);
     shown->CatchingCanceledEvent.Add(this, &FishUIManager::HideProgress);
@@ -33,16 +36,65 @@ void FishUIManager::Update() {
     if (UIImage* bar = progressBar.Get()) bar->fillAmount = shown->CatchProgress();
 }
 
-void FishUIManager::LateUpdate() {
-  // Only the parts on show need the board turned: most fish show nothing most of the time.
+void FishUIManager::LateUpdate() { Arrange(); }
+
+// Only the parts on show need the board turned and placed: most fish show nothing most of the
+// time. A part that comes up after this frame's LateUpdate (a catch started at the frame's
+// end) is arranged at once.
+void FishUIManager::Arrange() {
   bool showing = isLockActive || (catchProgressContent && catchProgressContent->activeSelf()) ||
                  (lockdAnim && lockdAnim->isPlaying());
   if (!showing) return;
-  if (Camera* camera = Camera::main()) transform().SetRotation(camera->transform().Rotation());
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  transform().SetRotation(camera->transform().Rotation());
+  Place(*camera);
+}
+
+namespace {
+// A widget's rectangle round its canvas's middle (the boards' parts sit on centred anchors).
+Rect Around(const GameObject* part) {
+  const RectTransform* r = part ? part->GetComponent<RectTransform>() : nullptr;
+  if (!r) return {};
+  return {r->anchoredPosition - r->sizeDelta * 0.5f, r->anchoredPosition + r->sizeDelta * 0.5f};
+}
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.size().x <= 0) return b;
+  if (b.size().x <= 0) return a;
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+}  // namespace
+
+Rect FishUIManager::ShownPart() const {
+  Rect shown;
+  if (catchProgressContent && catchProgressContent->activeSelf())
+    shown = Around(catchProgressContent.Get());
+  if (isLockActive || (lockdAnim && lockdAnim->isPlaying()))
+    shown = Union(shown, Around(&lockdAnim->gameObject()));
+  return shown;
+}
+
+void FishUIManager::Place(const Camera& camera) {
+  const Transform* over = transform().Parent();
+  if (!over) return;
+  const vec3 above = over->Position() + kUp * boardHeight_;
+  const Transform& eye = camera.transform();
+  const vec3 middle = camera.WorldToScreenPoint(above);
+  const float pixelsPerMetre = camera.WorldToScreenPoint(above + eye.Right()).x - middle.x;
+  if (middle.z <= 0 || !(pixelsPerMetre > 0)) {
+    transform().SetPosition(above);
+    return;
+  }
+  const Rect part = ShownPart();
+  const float toPixels = transform().LossyScale().x * pixelsPerMetre;
+  const Rect wanted{vec2(middle) + part.min * toPixels, vec2(middle) + part.max * toPixels};
+  const vec2 move = FishBoardLayout::Place(camera, this, wanted) / pixelsPerMetre;
+  transform().SetPosition(above + eye.Right() * move.x + eye.Up() * move.y);
 }
 
 void FishUIManager::SetProgressShown(bool shown) {
   if (GameObject* content = catchProgressContent.Get()) content->SetActive(shown);
+  if (shown) Arrange();
 }
 
 void FishUIManager::LockCheck() {
@@ -50,6 +102,7 @@ void FishUIManager::LockCheck() {
   if (!shown || CurrentLevel::Value >= shown->RequiredLevel || isLockActive) return;
   isLockActive = true;
   if (AnimationPlayer* player = lockdAnim.Get()) player->Play("LockPopUp");
+  Arrange();
 }
 
 void FishUIManager::LockRelease() {

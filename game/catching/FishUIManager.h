@@ -1,6 +1,7 @@
 // The small board above a fish: the required level on a lock sign that pops up while a locked
 // fish is chased, and a bar that runs down from full to empty during a catch. The board keeps
-// facing the camera however the fish turns.
+// facing the camera however the fish turns, and while it shows it keeps clear of the player
+// and of the other fish's boards (FishBoardLayout), still above its own fish.
 #pragma once
 
 #include "engine/anim/AnimationPlayer.h"
@@ -8,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/catching/Fish.h"
@@ -36,4 +39,12 @@ class FishUIManager : public engine::Component {
   void LockCheck();
   void LockRelease();
   engine::Routine LockPopDownLater();
+  // Turns the board to the camera and places it, while something of it shows.
+  void Arrange();
+  // Puts the board over its fish where FishBoardLayout finds room for what it shows.
+  void Place(const engine::Camera& camera);
+  // What shows of the board, in its canvas's units round the board's middle.
+  engine::Rect ShownPart() const;
+
+  float boardHeight_ = 1;  // above the fish, as the template places it
 };

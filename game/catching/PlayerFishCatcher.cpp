@@ -69,13 +69,13 @@ void PlayerFishCatcher::OnAreaExit(Collider& other) {
 }
 
 void PlayerFishCatcher::OnFishCaught(ICatchable& catchable) {
-  if (auto* item = dynamic_cast<IInventoryItem*>(&catchable); item && playerInventory)
-    playerInventory->Add(item->ItemName(), 1);
+  auto* item = dynamic_cast<IInventoryItem*>(&catchable);
+  if (item && playerInventory) playerInventory->Add(item->ItemName(), 1);
   if (auto* fish = dynamic_cast<Component*>(&catchable))
-    StartRoutine(CatchFisAsync(&fish->gameObject()));
+    StartRoutine(CatchFisAsync(&fish->gameObject(), item ? item->ItemName() : std::string()));
 }
 
-Routine PlayerFishCatcher::CatchFisAsync(Ref<GameObject> fish) {
+Routine PlayerFishCatcher::CatchFisAsync(Ref<GameObject> fish, std::string itemName) {
   if (!fish) co_return;
   const vec3 start = fish->transform().Position();
   const vec3 startScale = fish->transform().LocalScale();
@@ -94,5 +94,6 @@ Routine PlayerFishCatcher::CatchFisAsync(Ref<GameObject> fish) {
   });
   if (!fish) co_return;
   if (AnimationPlayer* bounce = backpackAnimation.Get()) bounce->Play("BackPackBounce");
+  FishArrivedEvent.Raise(itemName);
   Destroy(*fish);
 }

@@ -26,6 +26,8 @@ class PlayerFishCatcher : public Catcher {
  public:
   // Raised after a fish entered the range.
   engine::Event<> CatchableEnterEvent;
+  // Raised when a caught fish lands in the backpack, the end of its flight, with its name.
+  engine::Event<const std::string&> FishArrivedEvent;
 
   // Editor-set.
   engine::Ref<SimpleTrigger> catchArea;
@@ -45,7 +47,7 @@ class PlayerFishCatcher : public Catcher {
   float CatchingPowerCoef() const override { return 1; }
 
   // The caught fish's flight into the backpack; destroys the fish at its end.
-  engine::Routine CatchFisAsync(engine::Ref<engine::GameObject> fish);
+  engine::Routine CatchFisAsync(engine::Ref<engine::GameObject> fish, std::string itemName);
 
  protected:
   bool CanCatch() const override;

@@ -24,11 +24,13 @@ bool AudioPlayer::SettingMute() const { return Prefs::GetInt(StoreKeys::AudioPla
 
 void AudioPlayer::SetSettingMute(bool muted) {
   Prefs::SetInt(StoreKeys::AudioPlayer, muted ? 1 : 0);
+  MuteChangedEvent.Raise(muted);
 }
 
 void AudioPlayer::ChangeMute() {
-  SetSettingMute(!SettingMute());
-  if (audioSource) audioSource->mute = SettingMute();
+  const bool muted = !SettingMute();
+  if (audioSource) audioSource->mute = muted;
+  SetSettingMute(muted);
 }
 
 void AudioPlayer::Awake() {

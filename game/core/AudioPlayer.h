@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
 
@@ -26,6 +27,9 @@ class AudioPlayer : public engine::Component {
   bool SettingMute() const;
   void SetSettingMute(bool muted);
   void ChangeMute();
+  // Raised after each write of the mute setting, with the value written, whoever wrote it (the
+  // mute button, the settings' sound row), so every display of it can follow.
+  engine::Event<bool> MuteChangedEvent;
 
  protected:
   void Awake() override;

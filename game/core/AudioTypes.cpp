@@ -5,7 +5,9 @@
 #include "game/core/AudioManager.h"
 #include "game/core/AudioPlayer.h"
 #include "game/core/AudioSourcePool.h"
+#include "game/core/GameSounds.h"
 #include "game/core/HyperAudioEvent.h"
+#include "game/core/Soundscape.h"
 
 void RegisterAudioTypes() {
   using engine::TypeRegistry;
@@ -15,6 +17,8 @@ void RegisterAudioTypes() {
       .Method("StopAudio", &AnimatorAudioPlayer::StopAudio);
   TypeRegistry::RegisterComponent<AudioManager>("AudioManager");
   TypeRegistry::RegisterComponent<AudioSourcePool>("AudioSourcePool");
+  TypeRegistry::RegisterComponent<Soundscape>("Soundscape");
+  MakeGameSounds();
   TypeRegistry::RegisterAsset<HyperAudioEvent_Simple>("HyperAudioEvent_Simple");
   TypeRegistry::RegisterAsset<HyperAudioEvent_loop>("HyperAudioEvent_loop");
   TypeRegistry::RegisterAsset<HyperAudioEvent_Random>("HyperAudioEvent_Random");

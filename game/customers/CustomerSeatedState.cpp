@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "game/core/Tween.h"
 #include "game/customers/CustomerStateManager.h"
+#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ void CustomerSeatedState::Fields(FieldVisitor& v) {
 void CustomerSeatedState::Sit() {
   if (NavMeshAgent* agent = Agent()) agent->SetEnabled(false);
   StartRoutine(JumpAndSit());
+  PlaySound(GameSound::CustomerSit);
 }
 
 Routine CustomerSeatedState::Turn(quat from, quat to, float duration) {
@@ -84,5 +86,6 @@ Routine CustomerSeatedState::MoveToTable(Ref<StackData> dish) {
 
 void CustomerSeatedState::SetEating(bool eating) {
   SetBool("IsEating", eating);
+  if (eating) PlaySound(GameSound::Eat);
   if (chopsStick) chopsStick->SetActive(eating);
 }

@@ -6,6 +6,7 @@
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/customers/MoneyStackerManager.h"
+#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ void CustomerState_DoPaymentThenLeave::Fields(FieldVisitor& v) {
 }
 
 void CustomerState_DoPaymentThenLeave::OnEnter() {
+  PlaySound(GameSound::Pay);
   StartRoutine(DoPaymenyAsync());
   if (CashierWaitingQueue* queue = CashierWaitingQueue::Instance)
     queue->LeaveWaitingPosition(Manager());

@@ -14,6 +14,7 @@
 #include "game/core/StoreKeys.h"
 #include "game/core/Tween.h"
 #include "game/customers/MoneyIcon.h"
+#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -71,6 +72,7 @@ void MoneyStacker::Load() {
 }
 
 void MoneyStacker::Spawn(vec3 position) {
+  PlaySound(GameSound::BillDrop);
   if (!moneyObject) {
     Log(name() + ": MoneyStacker has no bill template (moneyObject); the bill is counted unseen");
     return;

@@ -22,6 +22,12 @@ void ArrowRenderer::HideArrow() {
   if (arrowRenderer) arrowRenderer->SetEnabled(false);
 }
 
+GameObject* ArrowRenderer::ShownTarget() const {
+  const LineRenderer* line = arrowRenderer.Get();
+  return line && line->enabled() && line->gameObject().activeInHierarchy() ? arrowTarget.Get()
+                                                                           : nullptr;
+}
+
 void ArrowRenderer::Update() {
   if (!arrowRenderer) return;
   GameObject& line = arrowRenderer->gameObject();

@@ -22,6 +22,8 @@ class ArrowRenderer : public engine::Component {
   void ShowArrow();
   void HideArrow();
   engine::GameObject* Target() const { return arrowTarget.Get(); }
+  // What the drawn arrow leads to: its target while the line shows, else none.
+  engine::GameObject* ShownTarget() const;
 
   void Update() override;
 

@@ -18,9 +18,13 @@ void FoodLoader::LoadFood() {
     Log(name() + ": FoodLoader has no dish for level " + std::to_string(level));
     return;
   }
+  // At the parent's own origin, set locally: the panel opens from nothing, and a world point
+  // under a parent scaled to zero has no local place (it came out as not-a-number).
   Transform& parent = foodParnet->transform();
-  spawned_.emplace_back(
-      &Instantiate(*foods[level - 1], parent.Position(), quat(1, 0, 0, 0), &parent));
+  GameObject& model = Instantiate(*foods[level - 1], &parent);
+  model.transform().SetLocalPosition(vec3(0));
+  model.transform().SetRotation(quat(1, 0, 0, 0));
+  spawned_.emplace_back(&model);
 }
 
 void FoodLoader::Removefoods() {

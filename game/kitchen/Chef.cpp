@@ -15,6 +15,7 @@
 #include "game/core/Tween.h"
 #include "game/inventory/Foods.h"
 #include "game/inventory/Inventory.h"
+#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -147,6 +148,7 @@ Routine Chef::CollectItemAsync(Ref<Collider> other, int count) {
     if (!backpack || !backpack->HasItem(FishName(), left)) break;
     if (other) from = other->transform().Position();
     if (!LayFish(from)) break;
+    PlaySound(GameSound::FishToChef);
     backpack->Remove(FishName(), 1);
     _SetFishCount(_FishCount() + 1);
     co_await Seconds(kDeliveryInterval);
@@ -174,6 +176,7 @@ Routine Chef::CookFishAsync() {
   Ref<StackData> fish = stackPivot->GetStackItem(stackPivot->ItemCount() - 1);
   co_await DropFishOnTheTable(fish);
   if (chefAnim) chefAnim->SetTrigger("ReadyToCook");
+  PlaySound(GameSound::Chop);
   co_await Tween(
       duration, [](float) {}, kBeforeDrawing);
   co_await Until([this] { return rail && rail->HasEmptyPlate(); });
@@ -208,6 +211,7 @@ Routine Chef::DropFishOnTheTable(Ref<StackData> fish) {
 
 void Chef::OnPickPan() {
   if (panFireParticle) panFireParticle->Play();
+  PlaySound(GameSound::Sizzle);
 }
 
 void Chef::OnFoodReady() {
@@ -227,6 +231,7 @@ void Chef::OnServeFood() {
     Log(name() + ": Chef has no dish or plate to serve");
     return;
   }
+  PlaySound(GameSound::DishLaunch);
   plate->AddItem(*food);
   rail->AddFilledPlate(*plate);
   _SetFishCount(_FishCount() - 1);

@@ -1,4 +1,5 @@
 #include "game/kitchen/Plate.h"
+#include "game/core/GameSounds.h"
 
 void Plate::Fields(engine::FieldVisitor& v) {
   v.Field("stackPivot", stackPivot);
@@ -11,7 +12,9 @@ bool Plate::IsEmpty() const {
 }
 
 void Plate::AddItem(StackData& item) {
-  if (stackPivot) stackPivot->AddItem(item, StackPivot::RandomPileYaw(), kLandingTime, kLandingArc);
+  if (!stackPivot) return;
+  stackPivot->AddItem(item, StackPivot::RandomPileYaw(), kLandingTime, kLandingArc);
+  PlaySound(GameSound::DishLand);
 }
 
 StackData* Plate::GetFood() { return stackPivot ? stackPivot->GetStackItem(0) : nullptr; }

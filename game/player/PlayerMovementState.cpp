@@ -1,5 +1,7 @@
 #include "game/player/PlayerMovementState.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "game/core/TimeManager.h"
 #include "game/player/PlayerMovementManager.h"
@@ -53,4 +55,17 @@ Collider* PlayerMovementState::GroundTest() {
   vec3 origin = transform().Position() + kUp * kRayLift;
   if (!physics->Raycast(origin, -kUp, kRayLength, stateManager->layers, hit)) return nullptr;
   return hit.collider.Get();
+}
+
+bool PlayerMovementState::Stepped(float stride) {
+  const engine::vec3 place = transform().Position();
+  const engine::vec3 moved = place - lastPlace_.value_or(place);
+  lastPlace_ = place;
+  // A jump (the first frame after a scene start, a ride's end) is no stride: a walk at the
+  // slowest frame rate covers far less than kJump in a frame.
+  const float distance = std::hypot(moved.x, moved.z);
+  sinceStep_ += distance > kJump ? 0.f : distance;
+  if (sinceStep_ < stride) return false;
+  sinceStep_ -= stride;
+  return true;
 }

@@ -3,6 +3,8 @@
 // the character controller moves by the drag at the state's speed.
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -36,9 +38,16 @@ class PlayerMovementState : public State {
   // Casts the ground ray (from 0.2 above this object, straight down, 10 units, on the
   // manager's layers) into the manager's `hit`; the collider hit, or none.
   engine::Collider* GroundTest();
+  // True once in every `stride` of ground covered (height ignored): the beat of steps and strokes.
+  bool Stepped(float stride);
 
   engine::Ref<PlayerMovementManager> stateManager;
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::GameObject> graphics;  // the visible model
   float rotationSpeed = 0;                   // radians per second
+
+ private:
+  static constexpr float kJump = 3.f;      // metres in one frame that are a jump, not a walk
+  std::optional<engine::vec3> lastPlace_;  // none until the first frame
+  float sinceStep_ = 0;
 };

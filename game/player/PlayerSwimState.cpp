@@ -7,12 +7,14 @@
 #include "game/inventory/Inventory.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerWalkState.h"
+#include "game/core/GameSounds.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kModelMoveTime = 0.25f;
 constexpr int kDiveVariants = 4;
+constexpr float kStroke = 1.4f;  // metres between swimming strokes
 }  // namespace
 
 void PlayerSwimState::Fields(FieldVisitor& v) {
@@ -35,8 +37,10 @@ void PlayerSwimState::OnEnter() {
     trail->emitting = true;
   }
   // The walking state's ground ray of this frame found the water point.
-  if (stateManager && transform().Position().y - stateManager->hit.point.y > kDiveHeight)
-    StartRoutine(Dive());
+  const bool dive =
+      stateManager && transform().Position().y - stateManager->hit.point.y > kDiveHeight;
+  PlaySound(dive ? GameSound::Dive : GameSound::Splash);
+  if (dive) StartRoutine(Dive());
   if (Inventory* backpack = playerInventory.Get())
     backpack->ItemValueChangedEvent().Add(this, &PlayerSwimState::OnItemValueChanged);
 }
@@ -49,12 +53,14 @@ void PlayerSwimState::OnItemValueChanged(const std::string&, int) {
 void PlayerSwimState::OnUpdate() {
   if (isDiving) return;
   PlayerMovementState::OnUpdate();
+  if (Stepped(kStroke)) PlaySound(GameSound::StepWater);
   Collider* ground = GroundTest();
   if (!ground || ground->gameObject().CompareTag(Tags::Water)) return;
   if (PlayerWalkState* walk = walkState.Get()) stateManager->ChangeState(*walk);
 }
 
 void PlayerSwimState::OnExit() {
+  PlaySound(GameSound::Splash);
   StartRoutine(ChangeGraphicY(0));
   if (Inventory* backpack = playerInventory.Get())
     backpack->ItemValueChangedEvent().Remove(this, &PlayerSwimState::OnItemValueChanged);

@@ -13,6 +13,7 @@
 #include "game/player/PlayerSwimState.h"
 #include "game/player/PlayerUIManager.h"
 #include "game/player/PlayerWalkState.h"
+#include "game/player/SeeThroughProp.h"
 
 void RegisterPlayerTypes() {
   using engine::TypeRegistry;
@@ -27,5 +28,6 @@ void RegisterPlayerTypes() {
   TypeRegistry::RegisterComponent<DiveBoard>("DiveBoard");
   TypeRegistry::RegisterComponent<PlayerUIManager>("PlayerUIManager");
   TypeRegistry::RegisterComponent<PlayerInventoryManager>("PlayerInventoryManager");
+  TypeRegistry::RegisterComponent<SeeThroughProp>("SeeThroughProp");
   RegisterPlayerLooks();
 }

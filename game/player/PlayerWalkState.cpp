@@ -6,6 +6,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerSwimState.h"
+#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -43,6 +44,7 @@ void PlayerWalkState::OnRidableActive(IRidable& ridable) {
 
 void PlayerWalkState::OnUpdate() {
   PlayerMovementState::OnUpdate();
+  if (Stepped(kStride)) PlaySound(GameSound::Step);
   Collider* ground = GroundTest();
   if (!ground || !ground->gameObject().CompareTag(Tags::Water)) return;
   if (PlayerSwimState* swim = swimState.Get()) stateManager->ChangeState(*swim);

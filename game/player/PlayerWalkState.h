@@ -19,6 +19,7 @@ class PlayerWalkState : public PlayerMovementState {
   void Fields(engine::FieldVisitor& v);
 
   bool canMove() const override { return true; }
+  static constexpr float kStride = 0.8f;  // metres between footsteps
 
  protected:
   // The first entry also makes the player the camera's base target.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameUIPanelsManager.h"
+#include "game/core/GameSounds.h"
 
 void GameUIPanel::Fields(engine::FieldVisitor& v) { v.Field("content", content); }
 
@@ -10,6 +11,7 @@ void GameUIPanel::Show() {
   const uint32_t change = ++changes_;
   isActive_ = true;
   if (content) content->SetActive(true);
+  PlaySound(GameSound::PanelOpen);
   OnShow();
   GameUIPanelsManager::PanelUpdate(*this);
   if (change == changes_) OpenedEvent.Raise();
@@ -25,6 +27,7 @@ void GameUIPanel::Close() {
   if (!isActive_) return;
   const uint32_t change = ++changes_;
   isActive_ = false;
+  PlaySound(GameSound::PanelClose);
   GameUIPanelsManager::PanelUpdate(*this);
   if (change != changes_) return;  // opened again, and shown, by a handler of the count
   OnHide();

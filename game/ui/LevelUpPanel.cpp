@@ -1,6 +1,8 @@
 #include "game/ui/LevelUpPanel.h"
 
 #include "game/core/CurrentLevel.h"
+#include "game/core/GameSounds.h"
+#include "game/core/Soundscape.h"
 
 void LevelUpPanel::Start() {
   CurrentLevel::RegisterChangeEvent(this, &LevelUpPanel::OnLevelChanged);
@@ -11,4 +13,8 @@ void LevelUpPanel::OnDestroy() {
   GameUIPanel::OnDestroy();
 }
 
-void LevelUpPanel::OnLevelChanged(int /*level*/) { Show(); }
+void LevelUpPanel::OnLevelChanged(int /*level*/) {
+  Show();
+  PlaySound(GameSound::LevelUp);
+  Soundscape::Duck(kFanfareSeconds);
+}

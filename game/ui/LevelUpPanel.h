@@ -12,5 +12,6 @@ class LevelUpPanel : public GameUIPanel {
   void OnDestroy() override;
 
  private:
+  static constexpr float kFanfareSeconds = 1.5f;  // the music dips under the fanfare
   void OnLevelChanged(int level);
 };

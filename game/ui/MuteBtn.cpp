@@ -1,6 +1,7 @@
 #include "game/ui/MuteBtn.h"
 
 #include "game/core/AudioPlayer.h"
+#include "game/core/GameSounds.h"
 
 void MuteBtn::Fields(engine::FieldVisitor& v) {
   v.Field("muteImage", muteImage);
@@ -8,7 +9,14 @@ void MuteBtn::Fields(engine::FieldVisitor& v) {
   v.Field("unMuteSprite", unMuteSprite);
 }
 
+void MuteBtn::Start() {
+  if (AudioPlayer::Instance)
+    AudioPlayer::Instance->MuteChangedEvent.Add(this, &MuteBtn::OnMuteChanged);
+  Refresh();
+}
+
 void MuteBtn::OnClick() {
+  PlaySound(GameSound::Button);
   if (AudioPlayer::Instance) AudioPlayer::Instance->ChangeMute();
   Refresh();
 }

@@ -1,4 +1,5 @@
-// The mute button: flips the audio player's stored mute setting and shows it.
+// The mute button: flips the audio player's stored mute setting and shows it, also when
+// something else (the settings' sound row) flips it.
 #pragma once
 
 #include <string>
@@ -19,8 +20,9 @@ class MuteBtn : public engine::Component {
   void OnClick();
 
  protected:
-  void Start() override { Refresh(); }
+  void Start() override;
 
  private:
   void Refresh();
+  void OnMuteChanged(bool) { Refresh(); }
 };

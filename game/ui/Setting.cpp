@@ -2,6 +2,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/core/AudioPlayer.h"
+#include "game/core/GameSounds.h"
 
 using engine::Prefs;
 
@@ -25,12 +26,14 @@ void Setting::Awake() {
 }
 
 void Setting::OnVibrateClick() {
+  PlaySound(GameSound::Button);
   isVibrationOn = !isVibrationOn;
   Prefs::SetInt(vibrationKey, isVibrationOn ? 1 : 0);
   RefreshVibration();
 }
 
 void Setting::OnSoundClick() {
+  PlaySound(GameSound::Button);
   isSoundOn = !isSoundOn;
   Prefs::SetInt(soundKey, isSoundOn ? 1 : 0);
   RefreshSound();

@@ -80,6 +80,21 @@ bool Star(vec2 p) {
   return (q.x - inner.x) * edge.y - (q.y - inner.y) * edge.x > 0;
 }
 
+// A lightning bolt: speed.
+bool Bolt(vec2 p) {
+  auto inside = [&](vec2 a, vec2 b, vec2 c) {
+    auto side = [&](vec2 u, vec2 v) {
+      return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+    };
+    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+  };
+  return inside({0.25f, 0.95f}, {-0.55f, -0.1f}, {0.1f, -0.1f}) ||
+         inside({0.25f, 0.95f}, {0.1f, -0.1f}, {-0.05f, 0.12f}) ||
+         inside({-0.25f, -0.95f}, {0.55f, 0.1f}, {-0.1f, 0.1f}) ||
+         inside({-0.25f, -0.95f}, {-0.1f, 0.1f}, {0.05f, -0.12f});
+}
+
 // Paints a shape white, its coverage of each pixel in alpha.
 engine::SpritePainter Painter(auto shape) {
   return [shape](vec2 uv) {
@@ -91,6 +106,16 @@ engine::SpritePainter Painter(auto shape) {
         inside += shape(centre + offset * kPixel);
       }
     return engine::Color{1, 1, 1, float(inside) / float(kSamples * kSamples)};
+  };
+}
+
+// A button's face in one colour: a disc, drawn sliced into a rounded box of any size.
+engine::SpritePainter ButtonFace(engine::Color color) {
+  auto disc = Painter([](vec2 p) { return glm::length(p) < 0.98f; });
+  return [disc, color](vec2 uv) {
+    engine::Color c = color;
+    c.a *= disc(uv).a;
+    return c;
   };
 }
 
@@ -109,4 +134,7 @@ void RegisterUISprites() {
   Atlas::RegisterSprite("ThickRing", Painter(ThickRing));
   Atlas::RegisterSprite("Star", Painter(Star));
   Atlas::RegisterSprite("XMark", Painter(XMark));
+  Atlas::RegisterSprite("Bolt", Painter(Bolt));
+  Atlas::RegisterSprite("ButtonGreen", ButtonFace({0.29f, 0.78f, 0.36f, 1}));
+  Atlas::RegisterSprite("ButtonGrey", ButtonFace({0.62f, 0.66f, 0.72f, 1}));
 }

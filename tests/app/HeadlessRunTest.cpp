@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/NarratedPath.h"
 #include "tests/support/SaveObstacles.h"
 
 namespace {
@@ -19,8 +23,17 @@ struct RunResult {
   std::string output;
 };
 
+// The user's folders of the program's runs, away from the real ones: the log, the window state.
+const std::filesystem::path& UserFolders() {
+  static const std::filesystem::path folders =
+      std::filesystem::temp_directory_path() / ("shoreline-home-" + std::to_string(::getpid()));
+  return folders;
+}
+
 RunResult Shoreline(const std::string& args) {
-  std::string command = std::string(SHORELINE_BINARY) + " " + args + " 2>&1";
+  const std::string home = UserFolders().string();
+  std::string command = "XDG_STATE_HOME=" + home + "/state XDG_CONFIG_HOME=" + home +
+                        "/config " + std::string(SHORELINE_BINARY) + " " + args + " 2>&1";
   RunResult run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -34,8 +47,43 @@ RunResult Shoreline(const std::string& args) {
 struct HeadlessRunTest : ::testing::Test {
   std::filesystem::path save =
       std::filesystem::temp_directory_path() / ("shoreline-run-" + std::to_string(::getpid()));
-  ~HeadlessRunTest() override { std::filesystem::remove_all(save); }
+  ~HeadlessRunTest() override {
+    std::filesystem::remove_all(save);
+    std::filesystem::remove_all(UserFolders());
+  }
 };
+
+TEST_F(HeadlessRunTest, VersionAndHelpSayWhatTheyShould) {
+  RunResult version = Shoreline("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "shoreline " SHORELINE_VERSION "\n");
+  RunResult help = Shoreline("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("The log is kept in " + UserFolders().string() +
+                             "/state/shoreline/shoreline.log"),
+            std::string::npos)
+      << help.output;
+}
+
+// Each run's log goes to the state folder as well as the terminal; the runs before are kept
+// beside it, the oldest dropped.
+TEST_F(HeadlessRunTest, TheLogIsKeptInTheStateFolderAndRotated) {
+  const std::filesystem::path log = UserFolders() / "state/shoreline/shoreline.log";
+  for (int run = 1; run <= 6; ++run) {
+    RunResult r = Shoreline("--headless --scene Harbour --frames 2 --seed " + std::to_string(run) +
+                            " --save " + save.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 2 frames"), std::string::npos) << "the terminal still hears";
+  }
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_NE(read(log).find("ran 2 frames"), std::string::npos);
+  for (int kept = 1; kept <= 4; ++kept)
+    EXPECT_TRUE(std::filesystem::exists(log.string() + "." + std::to_string(kept))) << kept;
+  EXPECT_FALSE(std::filesystem::exists(log.string() + ".5"));
+}
 
 TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo) {
   const char* bad[] = {"--bogus",
@@ -144,6 +192,24 @@ TEST_F(HeadlessRunTest, TheDefaultRunToursTheGameAndTheBackpackIsKept) {
   EXPECT_GE(backpack["Sardine"].get<int>(), 5) << backpack;
 }
 
+// On a slow machine a frame holds a press and the first move, or a release and the next press:
+// the tour walks the same path at 10 and at 5 frames a second as at 60.
+TEST_F(HeadlessRunTest, TheTourWalksTheSamePathAtALowFrameRate) {
+  RunResult reference = Shoreline("--headless --save " + (save / "60").string());
+  ASSERT_EQ(reference.exitCode, 0) << reference.output;
+  auto path = testing_support::NarratedPath(reference.output);
+  ASSERT_GE(path.size(), 6u) << reference.output;
+  EXPECT_EQ(path[path.size() - 2].motion, "diving") << reference.output;
+  for (const char* step : {"0.1", "0.2"}) {
+    SCOPED_TRACE(std::string("a frame step of ") + step);
+    RunResult slow =
+        Shoreline("--headless --input " SHORELINE_ASSET_DIR "/input/Tour.input --dt " +
+                  std::string(step) + " --seconds 40 --save " + (save / step).string());
+    ASSERT_EQ(slow.exitCode, 0) << slow.output;
+    testing_support::ExpectSamePath(testing_support::NarratedPath(slow.output), path, 1.5f);
+  }
+}
+
 TEST_F(HeadlessRunTest, AWalkingCapsuleEntersAndLeavesATriggerVolume) {
   std::filesystem::create_directories(save);
   std::filesystem::path scene = save / "scene.json";
@@ -228,6 +294,103 @@ TEST_F(HeadlessRunTest, ABadSceneEndsTheRunWithOneMessageAndAFailure) {
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
   }
+}
+
+// The scene dump without the objects of the given root paths.
+nlohmann::json DumpWithout(const std::filesystem::path& file, std::set<std::string> roots) {
+  auto dump = nlohmann::json::parse(std::ifstream(file));
+  for (auto& scene : dump["scenes"]) {
+    auto& objects = scene["objects"];
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& object : objects) {
+      const std::string path = object["path"];
+      if (!roots.count(path.substr(0, path.find('/')))) kept.push_back(object);
+    }
+    objects = kept;
+  }
+  return dump;
+}
+
+std::vector<std::map<std::string, double>> ReadCsv(const std::filesystem::path& file,
+                                                   std::vector<std::string>& header) {
+  std::ifstream in(file);
+  std::string line;
+  std::vector<std::map<std::string, double>> rows;
+  auto cells = [](const std::string& text) {
+    std::vector<std::string> out(1);
+    for (char c : text) {
+      if (c == ',')
+        out.emplace_back();
+      else
+        out.back().push_back(c);
+    }
+    return out;
+  };
+  if (std::getline(in, line)) header = cells(line);
+  while (std::getline(in, line)) {
+    auto values = cells(line);
+    std::map<std::string, double> row;
+    for (size_t i = 0; i < values.size() && i < header.size(); ++i)
+      row[header[i]] = std::stod(values[i]);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The built-in player plays headless from a fresh save; its run is recorded and reported. The
+// recording replays without the player to the same save and scene, and the report's series add
+// up to what the save holds.
+TEST_F(HeadlessRunTest, AutoplayIsRecordedReplayedAndReported) {
+  std::filesystem::create_directories(save);
+  const auto recording = save / "session.input", report = save / "report.html";
+  const std::string keep = " --save " + (save / "played").string();
+  RunResult played = Shoreline("--headless --autoplay --seconds 150 --seed 3" + keep +
+                               " --record " + recording.string() + " --report " +
+                               report.string() + " --dump-scene " + (save / "a.json").string() +
+                               " --dump-prefs " + (save / "a.prefs.json").string());
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_NE(played.output.find("level 1  money "), std::string::npos) << "the progress line";
+
+  RunResult replayed = Shoreline("--headless --input " + recording.string() + " --save " +
+                                 (save / "replayed").string() + " --dump-scene " +
+                                 (save / "b.json").string() + " --dump-prefs " +
+                                 (save / "b.prefs.json").string());
+  ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+  EXPECT_NE(replayed.output.find("ran 9000 frames"), std::string::npos) << replayed.output;
+  const auto prefs = nlohmann::json::parse(std::ifstream(save / "a.prefs.json"));
+  EXPECT_EQ(prefs, nlohmann::json::parse(std::ifstream(save / "b.prefs.json")));
+  EXPECT_EQ(DumpWithout(save / "a.json", {"AutoPlayer", "SessionLog"}),
+            DumpWithout(save / "b.json", {}));
+
+  // The report: a row every 5 s, totals that only grow, and the last row is the save.
+  std::vector<std::string> header;
+  auto rows = ReadCsv(save / "report.csv", header);
+  ASSERT_GE(rows.size(), 30u);
+  EXPECT_EQ(header[0], "time_s");
+  for (size_t i = 1; i + 1 < rows.size(); ++i) {
+    EXPECT_NEAR(rows[i]["time_s"], 5.0 * double(i), 0.05) << i;
+    for (const char* total : {"money_earned", "caught_Sardine", "delivered_Sardine",
+                              "dishes_cooked", "dishes_served", "customers_paid"})
+      EXPECT_GE(rows[i][total], rows[i - 1][total]) << total << " at row " << i;
+  }
+  auto& last = rows.back();
+  EXPECT_NEAR(last["time_s"], 150, 0.05);
+  EXPECT_EQ(last["money_held"], prefs["MoneyRecource"].get<double>());
+  EXPECT_EQ(last["money_held"], last["money_earned"] - last["money_spent"]);
+  EXPECT_EQ(last["bills_on_pile"], prefs["MoneyStacker"].get<double>());
+  EXPECT_GT(last["customers_paid"], 0);
+  // What was caught and not delivered is in the backpack; what was cooked and not eaten is
+  // on the rail's plates.
+  auto backpack = nlohmann::json::parse(prefs["PlayerBackpack"].get<std::string>());
+  EXPECT_EQ(last["caught_Sardine"] - last["delivered_Sardine"], backpack["Sardine"].get<double>());
+  EXPECT_EQ(last["dishes_cooked"] - last["dishes_served"], prefs["Level1Rail"].get<double>());
+  std::ifstream html(report);
+  std::string page((std::istreambuf_iterator<char>(html)), {});
+  EXPECT_NE(page.find("Time to each level"), std::string::npos);
+  size_t plots = 0;
+  for (size_t at = page.find("<svg"); at != std::string::npos; at = page.find("<svg", at + 1))
+    ++plots;
+  EXPECT_EQ(plots, 6u);
 }
 
 }  // namespace

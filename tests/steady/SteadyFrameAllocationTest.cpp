@@ -31,6 +31,7 @@
 #include "game/customers/MoneyStacker.h"
 #include "game/kitchen/Chef.h"
 #include "game/kitchen/RailManager.h"
+#include "game/progression/StationUnlocker.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/support/CountingAllocator.h"
@@ -391,3 +392,35 @@ TEST(SteadyFrameAllocationTest, CustomersAtWorkAllocateNothingOnceWarm) {
 }
 
 }  // namespace
+
+// A pay pad taking money in the level: the player stands on the second station's pad with the
+// finger lifted, a payment every third physics step, coins on their arcs, the price, the bar,
+// the money counter and the stored price changing. (The first coins are new objects; landed
+// ones fly again, so the frames measured come after the first flights.)
+TEST(SteadyFrameAllocationTest, APadTakingMoneyAllocatesNothingOnceWarm) {
+  auto saved = PrefsStore::InMemory();
+  saved->SetInt("MoneyRecource", 1000000);
+  player_test::PlayerWorld game("Level1", saved.get());
+  ASSERT_TRUE(game.loaded);
+  auto& pad = game.Get<ChefStationUnlocker>("Restaurant/Kitchen/Station2/Locked/Pad");
+  pad.maxUnlockPrise = 1000000;  // nothing stored yet: the price left is the full price
+  for (CustomerSpawner* spawner : game.world.FindObjectsOfType<CustomerSpawner>())
+    spawner->Pause();  // customers at work have their own test
+  game.Frames(2);
+  game.Script("1 down 360 640\n2 up 360 640");  // the start panel
+  game.Frames(10);
+  game.HoldDrag(0, -1);
+  game.Frames(2);
+  ASSERT_TRUE(game.WalkTo(0, -8) && game.WalkTo(-4.5f, -8.5f) && game.WalkTo(-4.5f, -10.2f));
+  game.Lift();
+  game.Frames(120);
+  ASSERT_GT(pad.DropedItem, 0);
+  const int priceWas = pad.unlockPrise();
+  g_allocations = 0;
+  g_counting = true;
+  game.Frames(240);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0u);
+  EXPECT_LT(pad.unlockPrise(), priceWas) << "paying all along";
+  EXPECT_GT(pad.DropedItem, 0);
+}

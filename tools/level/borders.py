@@ -5,6 +5,7 @@ from level.layout import (BEACH_SOUTH, GATES, LAND_EAST, LAND_SOUTH, LAND_WEST, 
                           OPEN_SHORE, RESTAURANT_EAST, RESTAURANT_NORTH, RESTAURANT_SOUTH,
                           RESTAURANT_WEST, SHORELINE, WALL)
 from level.palette import HEDGE, STONE, STONE_PALE, STONE_WARM
+from level.progression import gate
 from level.props import GATE_POST, gate_post, rock
 from level.shapes import along, barrier, between
 
@@ -123,9 +124,9 @@ ROCKS = (
 )
 
 
-def posts(gate):
+def posts(g):
     """A gate's two posts, just outside the ends of its passage."""
-    (x0, z0), (x1, z1) = gate.start, gate.end
+    (x0, z0), (x1, z1) = g.start, g.end
     length = abs(x1 - x0) + abs(z1 - z0)
     dx, dz = (x1 - x0) / length * GATE_POST / 2, (z1 - z0) / length * GATE_POST / 2
     return (x0 - dx, z0 - dz), (x1 + dx, z1 + dz)
@@ -154,12 +155,26 @@ def hedges():
         hedge("YardEast", RESTAURANT_EAST, (LAND_SOUTH, outside_wall))])
 
 
+def gate_yaw(g):
+    """The turn that puts a gate's far side away from the plaza: north for a passage along x,
+    west or east for one along z."""
+    (x0, z0), (x1, z1) = g.start, g.end
+    if z0 == z1:
+        return 0
+    return -90 if x0 < 0 else 90
+
+
 def doors():
-    """The gates, open for now: two posts each. A locked door goes into the passage later."""
+    """The gates: two posts each, and the locked door in the passage between them."""
+    def centre(g):
+        (x0, z0), (x1, z1) = g.start, g.end
+        return ((x0 + x1) / 2, 0, (z0 + z1) / 2)
+
     return node("Doors", children=[
-        node(gate.name, children=[gate_post("Post%d" % (i + 1), x, z)
-                                  for i, (x, z) in enumerate(posts(gate))])
-        for gate in GATES])
+        node(g.name, children=[
+            *(gate_post("Post%d" % (i + 1), x, z) for i, (x, z) in enumerate(posts(g))),
+            gate("Gate", centre(g), gate_yaw(g), g.show_level, g.required_level)])
+        for g in GATES])
 
 
 def edges():

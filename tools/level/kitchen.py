@@ -1,12 +1,15 @@
 """The kitchen: six chef stations in a row along the back of the restaurant, the chefs facing
-the rail. A station is one template (level1/Station) that holds both its looks: `Unlocked`,
-the working station (its cook, the crate its fish pile up on, the cutting board on the rail's
+the rail. A station is one template (level1/Station) that holds its looks: `Unlocked`, the
+working station (its cook, the crate its fish pile up on, the cutting board on the rail's
 ledge, the throw point over the belt and the delivery zone marked on the floor where the
-player walks up), and `Locked`, the closed stall with the slot of its pay pad
-(level1/StationSlot). A station shows one or the other; the first is open from the start.
-The first four cook the menu's kinds in level order; the last two are slots for later."""
+player walks up); `Locked`, the closed stall with its pay pad in front (level1/StationSlot);
+and `Preview`, the closed stall with the level it needs, shown below that level. Its `Shop`
+(a ChefStationManager) shows the one that holds. The first station is open from the start and
+has no shop; the next three cook the menu's kinds in level order and are bought on their pads;
+the last two are slots for later."""
 from menu import CATALOGUE, KINDS, dish, live_fish
 from scenegen import component, instance, node, override
+from level import progression
 from level.layout import OBSTACLE
 from level.palette import CORAL, CREAM, TEAL
 from level.rail import KITCHEN_RUN_Z, RAIL_TOP, TABLE_TOP
@@ -91,7 +94,7 @@ def unlocked():
 
 def station_slot_template():
     """A station not yet bought: a stall closed under a striped cover, a lock on its front, and
-    the place of its pay pad (`PadSlot`), where the delivery zone will be."""
+    its pay pad (`Pad`, off until a station's shop sells it), where the delivery zone will be."""
     stripes = [block("Stripe%d" % (i + 1), (0, 1.02 + 0.16 * i, -0.99), (2.32, 0.07, 0.02), TEAL)
                for i in range(4)]
     return node("StationSlot", children=[
@@ -102,28 +105,38 @@ def station_slot_template():
         block("Roof", (0, 1.62, -0.6), (2.5, 0.08, 0.95), CORAL),
         node("Lock", component("SpriteRenderer", sprite="FishLock", size=[0.5, 0.5]),
              position=(0, 1.2, -1.02)),
-        node("PadSlot", position=(0, 0, PAD_Z - STATION_Z))])
+        progression.pay_pad("Pad", (0, 0, PAD_Z - STATION_Z), active=False)])
 
 
 def station_template():
-    return node(STATION, children=[instance("level1/StationSlot", "Locked"), unlocked()])
+    shop = STATION + "/Shop"
+    return node(STATION, *progression.station_shop_clips(), children=[
+        progression.station_shop("Shop", STATION),
+        progression.station_preview("Preview", STATION),
+        instance("level1/StationSlot", "Locked", active=False, overrides=[
+            override("Pad", "ChefStationUnlocker", {"stationManager": shop}, active=True)]),
+        unlocked(), progression.unlock_burst("Burst")])
 
 
 TEMPLATES = (station_slot_template, station_template)
 
 
 def station(index, x, kind, rail):
-    """A station cooking `kind` for the rail at path `rail`; the first is open."""
+    """A station cooking `kind` for the rail at path `rail`; the first is open, the others are
+    sold on their pads at the kind's station price from the level before the kind's."""
+    name = "Station%d" % (index + 1)
     chef = {"collectionFish": live_fish(kind), "foodItems": [dish(kind)], "rail": rail,
             "fishProvider": CATALOGUE}
     icon = {"sprite": "Icon_" + kind.name}
     overrides = [override("Unlocked/Chef", "Chef", chef),
                  override("Unlocked/Crate/Pile/Outline", "SpriteRenderer", icon),
                  override("Unlocked/DeliveryZone/Icon", "SpriteRenderer", icon)]
-    if index == 0:
-        overrides += [override("Locked", active=False), override("Unlocked", active=True)]
-    return instance("level1/Station", "Station%d" % (index + 1), (x, 0, STATION_Z),
-                    overrides=overrides)
+    if kind.station:
+        overrides += progression.sold(name, kind.level - 1, kind.station, kind.name)
+    else:
+        overrides += [override("Shop", active=False), override("Preview", active=False),
+                      override("Unlocked", active=True)]
+    return instance("level1/Station", name, (x, 0, STATION_Z), overrides=overrides)
 
 
 def kitchen(rail):

@@ -31,11 +31,13 @@ WALL = 0.4  # thickness
 BACK_DOOR = (-2, 2)  # x, in the north wall
 ENTRANCE = (6, 10)   # x, in the south wall
 
-# Gates: open passages out of the plaza, from one end to the other (x, z).
-Gate = namedtuple("Gate", "name start end")
-GATES = (Gate("BeachGate", (-2, BEACH_SOUTH), (2, BEACH_SOUTH)),
-         Gate("WestGate", (RESTAURANT_WEST, -1), (RESTAURANT_WEST, 3)),
-         Gate("EastGate", (RESTAURANT_EAST, -1), (RESTAURANT_EAST, 3)))
+# Gates: passages out of the plaza, from one end to the other (x, z). Each holds a locked door:
+# a hedge until its show level, a closed door from then on, open from its required level. A
+# pond behind a gate opens with it, when its fish's station can be bought.
+Gate = namedtuple("Gate", "name start end show_level required_level")
+GATES = (Gate("BeachGate", (-2, BEACH_SOUTH), (2, BEACH_SOUTH), 1, 1),
+         Gate("WestGate", (RESTAURANT_WEST, -1), (RESTAURANT_WEST, 3), 1, 2),
+         Gate("EastGate", (RESTAURANT_EAST, -1), (RESTAURANT_EAST, 3), 2, 3))
 
 # Ponds: holes in the island floor filled with water. Fish keep a metre off every bank; the
 # spawner's levels are when its fish appear and when they can be caught.

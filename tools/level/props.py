@@ -3,7 +3,7 @@ templates/props/. Beside each template is the function that places a copy of it;
 overrides only what differs from the template (its place, its colours, a palm's shape)."""
 import math
 
-from scenegen import instance, node, override
+from scenegen import component, instance, node, override
 from level.layout import OBSTACLE
 from level.palette import CORAL, CREAM, LEAF, LEAF_DARK, PAD, STONE, TEAL, WOOD
 from level.shapes import block, mesh
@@ -46,7 +46,7 @@ def palm_template():
     crown = node("Crown", position=(0, 4, 0), children=[
         *(leaf(i) for i in range(LEAVES)),
         block("Nuts", (0, -0.25, 0), (0.55, 0.4, 0.55), NUTS, "Sphere")])
-    return node("Palm", children=[
+    return node("Palm", component("SeeThroughProp"), children=[
         node("Stem", children=[
             block("Trunk", (0, 2, 0), (0.32, 2, 0.32), TRUNK, "Cylinder"), crown]),
         block("Block", (0, 1, 0), (0.5, 2, 0.5), layer=OBSTACLE, solid=True)])
@@ -108,7 +108,7 @@ def shell(name, x, z, yaw, color):
 # ---- beach umbrella with its towel, potted plant, lamp, flower bed
 
 def umbrella_template():
-    return node("Umbrella", children=[
+    return node("Umbrella", component("SeeThroughProp"), children=[
         block("Pole", (0, 1.1, 0), (0.08, 1.1, 0.08), CREAM, "Cylinder"),
         block("Canopy", (0, 2.3, 0), (2.8, 0.5, 2.8), CORAL, "Cone"),
         block("Towel", (1.3, 0.03, 0.4), (0.9, 0.02, 1.8), CORAL, rotation=(0, 20, 0))])
@@ -192,13 +192,21 @@ def gate_post(name, x, z):
     return instance("props/GatePost", name, (x, 0.9, z))
 
 
-def bollard_template():
-    return block("Bollard", None, (0.3, 0.3, 0.3), WOOD, "Cylinder", layer=OBSTACLE, solid=True,
-                 children=[block("Cap", (0, 1.05, 0), (1.3, 0.12, 1.3), CREAM, "Cylinder")])
+# A railing's post; the railing (pier.railing) runs its bars and its wall from post to post.
+RAIL_HEIGHT = 1.0  # its top above what it stands on
+RAIL_POST = 0.12   # across
 
 
-def bollard(name, x, y, z):
-    return instance("props/Bollard", name, (x, y, z))
+def rail_post_template():
+    return node("RailPost", children=[
+        block("Post", (0, RAIL_HEIGHT / 2, 0), (RAIL_POST, RAIL_HEIGHT / 2, RAIL_POST), WOOD,
+              "Cylinder"),
+        block("Cap", (0, RAIL_HEIGHT + 0.02, 0), (RAIL_POST * 1.4, 0.02, RAIL_POST * 1.4), CREAM,
+              "Cylinder")])
+
+
+def rail_post(name, x, y, z):
+    return instance("props/RailPost", name, (x, y, z))
 
 
 def pile_template():
@@ -227,4 +235,5 @@ def pad(name, x, z, size=(PAD_SIZE, PAD_SIZE)):
 
 TEMPLATES = (palm_template, bush_template, rock_template, lily_template, shell_template,
              umbrella_template, potted_plant_template, lamp_template, flower_bed_template,
-             post_template, gate_post_template, bollard_template, pile_template, pad_template)
+             post_template, gate_post_template, rail_post_template,
+             pile_template, pad_template)

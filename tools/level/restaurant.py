@@ -181,7 +181,7 @@ def restaurant():
         floor(), walls(), rail.rail(ROOT, kitchen.first_chef(ROOT)), kitchen.kitchen(ROOT + "/Rail"),
         rail.seats(), cashier(), customer_spawners(),
         money_pile(),
-        node("UpgradeStand", position=UPGRADE_STAND, children=[pad("Mat", 0, 0, (1.8, 1.8))]),
+        instance("level1/UpgradeStand", "UpgradeStand", UPGRADE_STAND),
         block("SignBoard", (7.5, 0.55, -6.25), (4.4, 0.6, 0.06), TEAL),
         node("Sign", component("TextMesh", text="Shoreline Kitchen", characterSize=0.36,
                                color=[1, 1, 1, 1], anchor="MiddleCenter"),

@@ -16,7 +16,17 @@ def managers():
                           levelResource="CurrentLevel", moneyRecource="MoneyRecource"),
                 # The developer's keys: time scale on keypad 0 to 3, money while keypad Enter
                 # is held.
-                component("TolvanSpshial"))
+                component("TolvanSpshial"),
+                children=[soundscape()])
+
+
+def soundscape():
+    """The music and the sea, played from the scores under assets/music."""
+    path = "Managers/Soundscape/"
+    return node("Soundscape",
+                component("Soundscape", music=path + "Music", sea=path + "Sea"),
+                children=[node("Music", component("AudioSource")),
+                          node("Sea", component("AudioSource"))])
 
 
 def sun():

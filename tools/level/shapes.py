@@ -8,7 +8,11 @@ def mesh(shape, color, shading=None):
     return component("MeshRenderer", mesh=shape, materials=[material])
 
 
-def collider():
+def collider(shape="Cube"):
+    """What stops a walker where the mesh is drawn: an upright capsule round a cylinder (its
+    mesh is 1 across and 2 high), so a walker glides round a post; a box round anything else."""
+    if shape == "Cylinder":
+        return component("CapsuleCollider", radius=0.5, height=2)
     return component("BoxCollider", size=[1, 1, 1])
 
 
@@ -16,7 +20,7 @@ def block(name, centre, size, color=None, shape="Cube", layer=None, solid=False,
           tag=None, children=()):
     """A unit mesh stretched to `size` around `centre`: seen when it has a colour, walked on or
     bumped into when `solid`."""
-    components = ([mesh(shape, color)] if color else []) + ([collider()] if solid else [])
+    components = ([mesh(shape, color)] if color else []) + ([collider(shape)] if solid else [])
     return node(name, *components, tag=tag, layer=layer, position=centre, rotation=rotation,
                 scale=size, children=children)
 

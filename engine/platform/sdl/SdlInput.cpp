@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlInput.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -88,6 +90,16 @@ std::optional<InputEvent> TranslateSdlInput(const SDL_Event& e, glm::ivec2 windo
                                           : Type::FingerMove;
       out.id = int(e.tfinger.fingerId);
       out.position = fromFinger(e.tfinger.x, e.tfinger.y);
+      return out;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
+        return std::nullopt;
+      out.type = Type::StickAxis;
+      out.hasPosition = false;
+      out.id = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
+      // SDL's y runs down; -32768 is a hair further than 32767, so both ends read 1.
+      out.axis = std::max(float(e.caxis.value) / 32767.f, -1.f);
+      if (out.id == 1) out.axis = 0.f - out.axis;  // 0 - 0 is 0, where -0 would be -0
       return out;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -1,6 +1,23 @@
 #include "engine/render/gl/Window.h"
 
 namespace engine::gl {
+namespace {
+
+// True when the corner of a window placed there, with room to grab its title, lies on one of
+// the displays (a remembered place may be on a screen that is gone).
+bool OnADisplay(glm::ivec2 place) {
+  constexpr int kGrip = 48;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    if (place.x >= bounds.x && place.y >= bounds.y && place.x + kGrip <= bounds.x + bounds.w &&
+        place.y + kGrip <= bounds.y + bounds.h)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<Video> Video::Open(std::string& error) {
   // Use the display server the session names: SDL would otherwise try the others in turn
@@ -37,9 +54,11 @@ std::optional<Window> Window::Open(const Video&, const WindowSettings& settings,
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       settings.width, settings.height, flags);
+  if (settings.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  glm::ivec2 place(SDL_WINDOWPOS_CENTERED);
+  if (settings.position && OnADisplay(*settings.position)) place = *settings.position;
+  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, settings.width,
+                                        settings.height, flags);
   if (!window) {
     error = SDL_GetError();
     return std::nullopt;
@@ -69,6 +88,23 @@ glm::ivec2 Window::WindowSize() const {
   glm::ivec2 size;
   SDL_GetWindowSize(window_, &size.x, &size.y);
   return size;
+}
+
+glm::ivec2 Window::Position() const {
+  glm::ivec2 place;
+  SDL_GetWindowPosition(window_, &place.x, &place.y);
+  return place;
+}
+
+bool Window::maximized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+
+void Window::SetIcon(const Image& icon) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);  // SDL keeps a copy
+  SDL_FreeSurface(surface);
 }
 
 bool Window::fullscreen() const {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
 
 namespace engine::gl {
 
@@ -29,7 +30,9 @@ class Video {
 struct WindowSettings {
   std::string title;
   int width = 540, height = 960;
+  std::optional<glm::ivec2> position;  // centred without one, or when it is on no display
   bool fullscreen = false;
+  bool maximized = false;
   bool vsync = true;
 };
 
@@ -48,9 +51,16 @@ class Window {
   // The size of the picture in pixels (larger than the window's size on a dense screen).
   glm::ivec2 DrawableSize() const;
   glm::ivec2 WindowSize() const;
+  glm::ivec2 Position() const;
   bool fullscreen() const;
+  bool maximized() const;
   void SetFullscreen(bool on);
+  // The picture the desktop shows for the window (its task bar, its switcher).
+  void SetIcon(const Image& icon);
   void Swap() { SDL_GL_SwapWindow(window_); }
+  uint32_t id() const { return SDL_GetWindowID(window_); }
+  SDL_Window* handle() const { return window_; }
+  SDL_GLContext context() const { return context_; }
 
  private:
   Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}

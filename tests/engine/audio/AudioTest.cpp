@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 // Keeps what it is given, a frame at a time.
-class RecordingDevice final : public AudioDevice {
+class FrameRecorder final : public AudioDevice {
  public:
   int sampleRate() const override { return 1000; }
   void Write(std::span<const float> samples) override {
@@ -35,7 +35,7 @@ class AudioTest : public ::testing::Test {
   static constexpr float kStep = 0.125f;
 
   AudioTest() {
-    auto recording = std::make_unique<RecordingDevice>();
+    auto recording = std::make_unique<FrameRecorder>();
     device = recording.get();
     mixer = &AddEngineSystems(world, {.audioDevice = std::move(recording)}).audio;
     world.CreateObject("Ears").AddComponent<AudioListener>();
@@ -46,7 +46,7 @@ class AudioTest : public ::testing::Test {
   }
 
   World world;
-  RecordingDevice* device;
+  FrameRecorder* device;
   AudioMixer* mixer;
   std::shared_ptr<const AudioClip> beep =
       std::make_shared<const AudioClip>("beep", 1000, std::vector<float>(500, 0.4f));

@@ -60,6 +60,7 @@ struct FrameTest : ::testing::Test {
     world->Add<RecordingSystem<SystemSlot::Notifications>>();
     world->Add<RecordingSystem<SystemSlot::Render>>();
     world->Add<RecordingSystem<SystemSlot::Scenes>>();
+    world->Add<RecordingSystem<SystemSlot::Tools>>();
     world->Add<RecordingSystem<SystemSlot::Audio>>();
     world->Add<RecordingSystem<SystemSlot::Physics>>();
     world->Add<RecordingSystem<SystemSlot::Input>>();
@@ -90,9 +91,9 @@ TEST_F(FrameTest, AppEventsReachTheComponentsFirstAndTheWorldsEndEndsItsSystemsA
   EXPECT_EQ(Take(), Join({Phase("Pause", {"c.Pause"}), Phase("Quit", {"c.Quit"})}));
 
   world.reset();
-  EXPECT_EQ(Take(),
-            (Lines{"c.OnDisable", "c.OnDestroy", "store.ends", "notifications.ends", "render.ends",
-                   "scenes.ends", "audio.ends", "physics.ends", "input.ends"}));
+  EXPECT_EQ(Take(), (Lines{"c.OnDisable", "c.OnDestroy", "store.ends", "notifications.ends",
+                           "render.ends", "scenes.ends", "tools.ends", "audio.ends",
+                           "physics.ends", "input.ends"}));
 }
 
 // Another kind of system for the input slot.

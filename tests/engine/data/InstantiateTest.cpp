@@ -2,6 +2,7 @@
 
 #include "engine/data/EngineSystems.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/SceneDump.h"
 #include "engine/data/SceneManager.h"
 #include "tests/engine/data/DataFixtures.h"
 #include "tests/support/FrameStep.h"
@@ -140,6 +141,38 @@ TEST_F(InstantiateTest, AnEntryDisabledInItsFileGetsNoHookButAwakeUntilItIsEnabl
   world.Frame(kStep);
   EXPECT_EQ(TakeJournal(), (Lines{"bell.Start", "buoy.Start", "buoy.Start", "bell.Start",
                                   "bell.Update", "buoy.Update", "buoy.Update", "bell.Update"}));
+}
+
+// Copies of a template are built from a plan read once; a template placed in a scene is built
+// by the scene's builder. Both must come out the same: objects, keys, fields and creation order.
+TEST_F(InstantiateTest, ATemplateCopyIsTheObjectTreeItsFileBuildsInAScene) {
+  assets.Write("templates/Rig.json", R"({
+    "name": "Rig", "tag": "Boat", "layer": 3, "rotation": [0, 45, 0], "scale": [2, 2, 2],
+    "components": [
+      {"type": "Probe", "fields": {"label": "rig", "priority": 2}},
+      {"type": "Everything", "enabled": false,
+       "fields": {"target": "Rig/Mast/Flag", "partner": "Rig", "stops": ["Rig/Mast"]}}],
+    "children": [
+      {"name": "Mast", "position": [0, 3, 0], "layer": 5,
+       "components": [{"type": "Probe", "fields": {"label": "mast", "priority": -1}}],
+       "children": [{"name": "Flag", "active": false,
+                     "components": [{"type": "Probe", "fields": {"label": "flag"}}]}]},
+      {"name": "Oar", "components": [{"type": "Probe", "fields": {"label": "oar"}}]},
+      {"name": "Oar", "tag": "Spare"}]})");
+  assets.Write("scenes/Harbour.json", R"({"objects": [{"template": "Rig"}]})");
+  ASSERT_TRUE(scenes.LoadScene("Harbour"));
+  const Lines built = TakeJournal();
+  const Json placed = DumpScenes(world)["scenes"][1]["objects"];
+
+  world.SetActiveScene(world.CreateScene("Yard"));
+  GameObject& copy = Instantiate(Assets::LoadTemplate("Rig"));
+  EXPECT_EQ(TakeJournal(), built);
+  EXPECT_EQ(DumpScenes(world)["scenes"][2]["objects"], placed);
+  auto& e = *copy.GetComponent<Everything>();
+  GameObject& mast = copy.transform().GetChild(0).gameObject();
+  EXPECT_EQ(e.target.Get(), &mast.transform().GetChild(0).gameObject()) << "into the copy";
+  EXPECT_EQ(e.partner.Get(), &e);
+  EXPECT_EQ(e.stops, (std::vector<Ref<GameObject>>{&mast}));
 }
 
 }  // namespace

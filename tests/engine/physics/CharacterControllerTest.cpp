@@ -107,6 +107,83 @@ TEST(CharacterControllerTest, GroundedOnAFloorNotInTheAirNorAgainstAWall) {
   }
 }
 
+// Walks the player at 5 m/s along `direction` for `seconds` in frames of `step`, falling as the
+// player's movement falls (20 m/s more each second off the ground); where it ends.
+vec3 WalkFor(CharacterController& player, vec3 direction, float seconds, float step) {
+  float fall = 0;
+  for (float t = 0; t < seconds; t += step) {
+    fall = player.isGrounded() ? 0 : fall - 20 * step;
+    player.Move((direction * 5.f + vec3(0, fall, 0)) * step);
+  }
+  return player.transform().Position();
+}
+
+// Walking north into something at the origin, from 3 m south and `across` east of it.
+TEST(CharacterControllerTest, GlidesRoundPostsAndCornersButStopsAtAWall) {
+  struct Case {
+    const char* what;
+    bool round;  // an upright capsule, else a box
+    vec3 size;   // the box's, or the capsule's (radius, height, -)
+    vec3 centre;
+    float across;
+    bool past;  // it gets round to the far side
+  };
+  const Case cases[] = {
+      {"a round post, dead on", true, {0.15f, 2, 0}, {0, 1, 0}, 0, true},
+      {"a round post, a little off", true, {0.15f, 2, 0}, {0, 1, 0}, 0.2f, true},
+      {"a thin square post, dead on", false, {0.3f, 2, 0.3f}, {0, 1, 0}, 0, true},
+      {"a thin square post, off to the side", false, {0.3f, 2, 0.3f}, {0, 1, 0}, -0.1f, true},
+      {"the corner of a long wall", false, {4, 2, 1}, {-2.2f, 1, 0}, 0, true},
+      {"the face of a long wall", false, {4, 2, 1}, {0, 1, 0}, 0.5f, false},
+  };
+  for (float step : {1 / 60.f, 1 / 5.f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at a step of " + std::to_string(step));
+      PhysicsScene scene;
+      Floor(scene);
+      if (c.round) {
+        auto& post = scene.Object("post", c.centre).AddComponent<CapsuleCollider>();
+        post.radius = c.size.x;
+        post.height = c.size.y;
+      } else {
+        scene.Box("post", c.centre, c.size);
+      }
+      CharacterController& player = Player(scene, {c.across, 0, -3});
+      vec3 end = WalkFor(player, {0, 0, 1}, 2, step);
+      if (c.past) {
+        EXPECT_GT(end.z, 4.f) << "round it at nearly the pace asked for";
+      } else {
+        EXPECT_NEAR(end.z, -1, 1e-3f) << "stopped at the face";
+        EXPECT_NEAR(end.x, c.across, 1e-3f) << "with no push to a side";
+      }
+    }
+  }
+}
+
+TEST(CharacterControllerTest, StepsUpOntoALedgeNoHigherThanItsStepOffset) {
+  struct Case {
+    float ledge;
+    bool onTop;
+  };
+  for (Case c : {Case{0.15f, true}, Case{0.3f, true}, Case{0.4f, false}}) {
+    SCOPED_TRACE("a ledge " + std::to_string(c.ledge) + " high");
+    PhysicsScene scene;
+    Floor(scene);
+    scene.Box("ledge", {6, c.ledge / 2, 0}, {8, c.ledge, 4});
+    CharacterController& player = Player(scene, {0, 0, 0});  // the player's own size
+    player.radius = 0.35f;
+    player.height = 1.7f;
+    player.center = {0, 0.85f, 0};
+    vec3 end = WalkFor(player, {1, 0, 0}, 1, 1 / 60.f);
+    if (c.onTop) {
+      EXPECT_GT(end.x, 4.5f) << "up without losing pace";
+      EXPECT_NEAR(end.y, c.ledge, 0.01f);
+    } else {
+      EXPECT_LT(end.x, 1.7f) << "stopped at its edge";
+    }
+  }
+}
+
 // Walks its controller along +x at a steady pace, as the player's movement would.
 struct Walker : Component {
   void Update() override {

@@ -65,6 +65,39 @@ TEST(InputStateTest, ThePrimaryPointerFrameByFrame) {
   }
 }
 
+std::vector<std::pair<bool, vec2>> PointerEvents(const InputState& s) {
+  std::vector<std::pair<bool, vec2>> out;
+  for (const PointerEvent& e : s.pointerEvents()) out.emplace_back(e.down, e.position);
+  return out;
+}
+
+TEST(InputStateTest, AFrameKeepsEveryPressAndReleaseInOrderWhereItHappened) {
+  InputState state;
+  for (InputEvent e : {At(Type::ButtonDown, 10, 20), At(Type::PointerMove, 30, 40), Release(),
+                       At(Type::FingerDown, 50, 60), At(Type::FingerMove, 70, 80)})
+    state.Apply(e);
+  state.BeginFrame();
+  using Events = std::vector<std::pair<bool, vec2>>;
+  EXPECT_EQ(PointerEvents(state), (Events{{true, {10, 20}}, {false, {30, 40}}, {true, {50, 60}}}));
+  EXPECT_EQ(Button0(state), (Seen{true, true, true, {70, 80}}));
+  state.BeginFrame();
+  EXPECT_EQ(PointerEvents(state), Events{});
+
+  // More than a frame keeps: the first press and the last one stay, and they still alternate.
+  state = InputState();
+  for (int tap = 0; tap < 20; ++tap) {
+    state.Apply(At(Type::ButtonDown, float(tap), 0));
+    state.Apply(At(Type::ButtonUp, float(tap), 1));
+  }
+  state.Apply(At(Type::ButtonDown, 99, 99));
+  state.BeginFrame();
+  Events kept = PointerEvents(state);
+  ASSERT_EQ(kept.size(), InputState::kMaxPointerEvents - 1);
+  EXPECT_EQ(kept.front(), (std::pair<bool, vec2>{true, {0, 0}}));
+  EXPECT_EQ(kept.back(), (std::pair<bool, vec2>{true, {99, 99}}));
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].first, i % 2 == 0) << i;
+}
+
 TEST(InputStateTest, TouchesKeepTheirOrderAndPhases) {
   InputState state;
   auto phases = [&] {

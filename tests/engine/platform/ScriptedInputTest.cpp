@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputSystem.h"
 #include "tests/support/Recorder.h"
 
@@ -105,6 +111,102 @@ TEST_F(ScriptedInputTest, AMissingFileSaysSoOnce) {
   EXPECT_EQ(log[0],
             "INPUT: cannot read the input file /nonexistent/drag.txt (no such file); "
             "running without scripted input");
+}
+
+TEST_F(ScriptedInputTest, ARecordedRunsLinesReadBackExactly) {
+  using Type = InputEvent::Type;
+  const InputEvent events[] = {
+      {.type = Type::ButtonDown, .position = {360.25f, 0.1f}},
+      {.type = Type::PointerMove, .position = {1e-3f, 1279.9999f}},
+      {.type = Type::ButtonUp, .position = {3, 4}},
+      {.type = Type::ButtonUp, .hasPosition = false},
+      {.type = Type::KeyDown, .hasPosition = false, .key = Key::KeypadEnter},
+      {.type = Type::KeyUp, .hasPosition = false, .key = Key::F11},
+      {.type = Type::FingerDown, .position = {10.5f, 20}, .id = 3},
+      {.type = Type::FingerMove, .position = {11, 21.75f}, .id = 3},
+      {.type = Type::FingerUp, .position = {12, 22}, .id = 3},
+      {.type = Type::StickAxis, .hasPosition = false, .id = 1, .axis = -0.3337f},
+  };
+  std::string text;
+  for (const InputEvent& e : events) text += ScriptedInput::Line(7, e) + "\n";
+  ScriptedInput script = ScriptedInput::Parse(text, "recorded");
+  auto due = script.TakeDue(7, 0);
+  ASSERT_EQ(due.size(), std::size(events)) << text;
+  for (size_t i = 0; i < due.size(); ++i) {
+    const InputEvent& e = due[i].event;
+    EXPECT_EQ(e.type, events[i].type) << i;
+    EXPECT_EQ(e.id, events[i].id) << i;
+    EXPECT_EQ(e.axis, events[i].axis) << i;  // bit for bit
+    if (e.type == Type::KeyDown || e.type == Type::KeyUp) {
+      EXPECT_EQ(e.key, events[i].key) << i;
+    } else {
+      EXPECT_EQ(e.hasPosition, events[i].hasPosition) << i;
+      if (e.hasPosition) {
+        EXPECT_EQ(e.position, events[i].position) << i;  // bit for bit
+      }
+    }
+  }
+  EXPECT_EQ(ScriptedInput::Line(3, {.type = Type::ButtonDown, .id = 1}), "")
+      << "the game reads the primary button alone";
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ScriptedInputTest, AScriptGivesItsSeedFrameStepsAndScreenSizes) {
+  ScriptedInput script = ScriptedInput::Parse(R"(seed 42
+frame 1 size 360 640
+frame 1 step 0.016666668
+frame 2 step 0.033
+frame 4 size 640 360
+frame 4 step 0.25
+time 1 step 0.5
+frame 5 step 0
+frame 5 step 2
+frame 5 size 0 10
+seed -3
+frame 6 quit
+)",
+                                              "rec.txt");
+  EXPECT_EQ(script.seed(), 42u);
+  EXPECT_EQ(script.QuitFrame(), 6u);
+  EXPECT_EQ(script.FrameStep(1), 0.016666668f);
+  EXPECT_EQ(script.ScreenSize(1), glm::ivec2(360, 640));
+  EXPECT_EQ(script.FrameStep(2), 0.033f);
+  EXPECT_FALSE(script.ScreenSize(2));
+  EXPECT_FALSE(script.FrameStep(3)) << "a frame the script does not give runs at the run's step";
+  EXPECT_EQ(script.ScreenSize(4), glm::ivec2(640, 360));
+  EXPECT_EQ(script.FrameStep(4), 0.25f);
+  EXPECT_FALSE(script.FrameStep(5));
+  ASSERT_EQ(log.size(), 5u) << "a step at a time, steps of 0 and 2, a size of 0, a bad seed";
+  EXPECT_NE(log[0].find("rec.txt:7: \"step\" is given for a frame"), std::string::npos) << log[0];
+}
+
+TEST_F(ScriptedInputTest, TheRecorderWritesEachEventAtTheFrameItCountsIn) {
+  auto path = std::filesystem::temp_directory_path() /
+              ("shoreline-recorder-" + std::to_string(::getpid()) + ".txt");
+  std::string error;
+  auto recorder = InputRecorder::Open(path.string(), 9, error);
+  ASSERT_TRUE(recorder) << error;
+  input.SetRecorder(recorder.get());
+  input.SetScript(ScriptedInput::Parse("frame 2 down 5 6\nframe 3 key c\n", "script"));
+  using Type = InputEvent::Type;
+  for (int frame = 1; frame <= 3; ++frame) {
+    recorder->BeginFrame(Time::frameCount() + 1, 0.25f, {720, frame < 3 ? 1280 : 1000});
+    world.Frame(0.25f);
+    input.Push({.type = Type::PointerMove, .position = {float(frame), 1}});  // for the next one
+  }
+  input.SetRecorder(nullptr);
+  ASSERT_TRUE(recorder->Finish(Time::frameCount()));
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(path);
+  EXPECT_EQ(text.substr(text.find('\n') + 1),
+            "seed 9\n"
+            "frame 1 size 720 1280\nframe 1 step 0.25\n"
+            "frame 2 move 1 1\nframe 2 step 0.25\nframe 2 down 5 6\n"
+            "frame 3 move 2 1\nframe 3 size 720 1000\nframe 3 step 0.25\n"
+            "frame 3 keydown c\nframe 3 keyup c\n"
+            "frame 3 quit\n")
+      << "the move pushed after the last frame is for a frame that never ran";
 }
 
 TEST(InputTest, ReadsNoInputWithoutAnInputSystem) {

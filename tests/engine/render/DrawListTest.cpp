@@ -138,8 +138,8 @@ TEST_F(DrawListTest, TheShadowMapFitsTheGroundTheCameraSeesAndHoldsItsTexelsStil
               glm::length(vec3(map[0][1], map[1][1], map[2][1])));
   EXPECT_LT(4 / (across.x * across.y), 0.5f * 60 * 60);
   // Nearer the sun is nearer in depth: a roof shades the floor below it.
-  const vec3 looked = camera.ViewportPointToRay(vec3(0.5f, 0.5f, 0)).GetPoint(
-      12 / std::sin(glm::radians(50.f)));
+  const vec3 looked =
+      camera.ViewportPointToRay(vec3(0.5f, 0.5f, 0)).GetPoint(12 / std::sin(glm::radians(50.f)));
   vec3 towardSun = -sun.transform().Forward();
   EXPECT_LT(inMap(map, looked + towardSun * 5.f).z, inMap(map, looked).z);
   EXPECT_LT(glm::distance(vec2(inMap(map, looked + towardSun * 5.f)), vec2(inMap(map, looked))),
@@ -171,8 +171,8 @@ TEST_F(DrawListTest, ShadowCastersAreTheOpaqueMeshesInTheSunsBoxSeenOrNot) {
   Mesh("Sphere", vec3(-30, 1, 0));                  // off screen and its shadow too
   Mesh("Cube", vec3(0, 0.5f, 0), {1, 1, 1, 0.5f});  // see-through
   Mesh("Grid", vec3(0, 0, 0)).material().shading = Shading::Water;
-  Mesh("Cube", vec3(1, -2, 0));     // under the water line
-  Mesh("Cube", vec3(0, 0, 300));    // far away
+  Mesh("Cube", vec3(1, -2, 0));   // under the water line
+  Mesh("Cube", vec3(0, 0, 300));  // far away
   builder.Build(camera, list);
   std::vector<MeshId> casters, expected{*MeshLibrary::Find("Cube"), *MeshLibrary::Find("Sphere")};
   for (const MeshBatch& b : list.casters)
@@ -214,6 +214,34 @@ TEST_F(DrawListTest, SeeThroughThingsComeFarthestFirst) {
   ASSERT_EQ(list.effects.size(), 12u);  // two quads
   EXPECT_FLOAT_EQ(list.effects.front().color.w, 0.12f);
   EXPECT_FLOAT_EQ(list.effects.back().color.w, 0.04f);
+}
+
+// A solid faded for a while draws see-through among the rest, at its share of opacity, and
+// stays a solid for the sun's shadow; a see-through material is not one.
+TEST_F(DrawListTest, AFadedSolidDrawsSeeThroughAndKeepsItsShadow) {
+  Light& sun = world.CreateObject("sun").AddComponent<Light>();
+  sun.transform().SetRotation(Euler(vec3(50, -30, 0)));
+  sun.shadowDistance = 30;
+  camera.transform().SetPosition(vec3(0, 12, -10));
+  camera.transform().SetRotation(Euler(vec3(50, 0, 0)));
+  Mesh("Cube", vec3(0, 0.5f, 5)).fade = 0.4f;
+  Mesh("Sphere", vec3(0, 0.5f, 6), {1, 1, 1, 0.5f}).fade = 0.5f;
+  Mesh("Cylinder", vec3(0, 0.5f, 7));
+  builder.Build(camera, list);
+  EXPECT_EQ(Batch("Cylinder", Shading::Lit).count, 1u) << "the one not faded";
+  EXPECT_EQ(list.opaque.size(), 1u);
+  ASSERT_EQ(list.transparent.size(), 2u);
+  const MeshBatch &glass = list.transparent[0], &faded = list.transparent[1];
+  EXPECT_EQ(glass.mesh, *MeshLibrary::Find("Sphere"));
+  EXPECT_FLOAT_EQ(list.instances[glass.first].color.w, 0.25f);
+  EXPECT_EQ(faded.mesh, *MeshLibrary::Find("Cube"));
+  EXPECT_FLOAT_EQ(list.instances[faded.first].color.w, 0.4f);
+  std::vector<MeshId> casters, expected{*MeshLibrary::Find("Cube"), *MeshLibrary::Find("Cylinder")};
+  for (const MeshBatch& b : list.casters)
+    for (uint32_t i = 0; i < b.count; ++i) casters.push_back(b.mesh);
+  std::sort(casters.begin(), casters.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(casters, expected);
 }
 
 TEST_F(DrawListTest, OutlinesGlowsAndShadowsFollowTheirComponents) {

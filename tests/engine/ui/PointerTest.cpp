@@ -169,6 +169,16 @@ TEST_F(PointerTest, AButtonOnAWorldCanvasIsHitWhereTheMainCameraShowsIt) {
   EXPECT_EQ(menu.clicks, (std::vector<std::string>{"Upgrade", "Upgrade", "Play"}));
 }
 
+// A sign over the world (a fish's lock sign, its progress bar) is a display: a finger that
+// goes down on it steers the player. Only a world canvas's buttons take the pointer.
+TEST_F(PointerTest, AWorldCanvasWithoutAButtonLetsThePointerThrough) {
+  Button& upgrade = MakeUpgradeStand(world);
+  MakeMainCamera(world);
+  EXPECT_TRUE(IsPointerOverWidget({400, 320}));
+  upgrade.SetEnabled(false);
+  EXPECT_FALSE(IsPointerOverWidget({400, 320})) << "the same board, a display now";
+}
+
 // A headless world maps world canvases as a window run does: no renderer is needed.
 TEST_F(UiTest, APressOnAWorldCanvasButtonInAHeadlessWorldClicksIt) {
   InputSystem& input = AddEngineSystems(world).input;

@@ -88,6 +88,14 @@ TEST_F(CatalogueTest, TheLevelUpPanelShowsTheDishOfTheLevelOncePerLoad) {
   EXPECT_EQ(loader.spawnedFoods()[0]->transform().Parent(), &loader.foodParnet->transform());
   Ref<GameObject> first = loader.spawnedFoods()[0];
   loader.Removefoods();
+
+  // The panel pops up from nothing: the dish is placed at its spot while the spot has no size.
+  loader.foodParnet->transform().SetPosition(vec3(2, 3, 0));
+  panel.transform().SetLocalScale(vec3(0));
+  loader.LoadFood();
+  panel.transform().SetLocalScale(vec3(1));
+  EXPECT_EQ(loader.spawnedFoods().back()->transform().Position(), vec3(2, 3, 0));
+  loader.Removefoods();
   Frames(1);
   EXPECT_TRUE(loader.spawnedFoods().empty());
   EXPECT_FALSE(first);

@@ -88,20 +88,33 @@ TEST_F(CameraManagerTest, TheRigClosesItsShareOfTheGapEachFrameWithoutTurning) {
 
 }  // namespace
 
-TEST(CameraScreenFitTest, TheShorterScreenSideKeepsItsViewUprightAndSideways) {
+// Upright the view keeps its width and shows the player a little below the middle; sideways it
+// shows more height from further out, the player lower; a square screen is in between.
+TEST(CameraScreenFitTest, FramesThePlayerOnEveryScreenShape) {
   struct Case {
     int width, height;
-    float verticalFieldOfView;
-  } cases[] = {{720, 1280, 60.02f}, {1280, 720, 36}, {1000, 1000, 36}};
+    float verticalFieldOfView, playerOnScreen, cameraHeight;
+  } cases[] = {{720, 1280, 65.81f, 0.35f, 12},
+               {1280, 720, 46, 0.3f, 14.5f},
+               {1000, 1000, 42.16f, 0.332f, 12.9f}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     Screen::SetSize(c.width, c.height);
     World world;
+    GameObject& rig = world.CreateObject("Rig");
+    rig.transform().SetPosition({5, 0, -3});
     GameObject& object = world.CreateObject("Camera");
+    object.transform().SetParent(&rig.transform());
+    object.transform().SetLocalEulerAngles({50, 0, 0});
     object.SetActive(false);
     Camera& camera = object.AddComponent<Camera>();
-    object.AddComponent<CameraScreenFit>().shorterSideFieldOfView = 36;
+    object.AddComponent<CameraScreenFit>();
     object.SetActive(true);
-    EXPECT_NEAR(camera.fieldOfView, c.verticalFieldOfView, 0.01f) << c.width << "x" << c.height;
+    EXPECT_NEAR(camera.fieldOfView, c.verticalFieldOfView, 0.01f);
+    vec3 player = camera.WorldToScreenPoint(rig.transform().Position());
+    EXPECT_NEAR(player.x, c.width / 2.f, 0.5f) << "in the middle across";
+    EXPECT_NEAR(player.y / float(c.height), c.playerOnScreen, 0.005f);
+    EXPECT_NEAR(object.transform().Position().y, c.cameraHeight, 0.05f);
   }
   Screen::SetSize(720, 1280);
 }

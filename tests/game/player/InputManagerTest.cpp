@@ -4,6 +4,7 @@
 #include "engine/data/EngineSystems.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlInput.h"
 #include "engine/ui/UIImage.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputProvider.h"
@@ -48,14 +49,21 @@ struct InputManagerTest : ::testing::Test {
     return input;
   }
   // One frame with these pointer events.
-  void Frame(std::initializer_list<InputEvent> events) {
+  void Frame(std::initializer_list<InputEvent> events, float step = kStep) {
     for (const InputEvent& e : events) devices.Push(e);
-    world.Frame(kStep);
+    world.Frame(step);
   }
   static InputEvent Down(float x, float y) { return {InputEvent::Type::ButtonDown, {x, y}}; }
   static InputEvent Move(float x, float y) { return {InputEvent::Type::PointerMove, {x, y}}; }
   static InputEvent Up() { return {InputEvent::Type::ButtonUp, {0, 0}, false}; }
   std::vector<std::string> Heard() { return std::exchange(listener->heard, {}); }
+  // A widget over the screen's corner, 200 px square.
+  void MakeWidget() {
+    GameObject& hud = ui_test::MakeCanvas(world, "Hud");
+    ui_test::Widget(hud, "Button", vec2(0), vec2(0), vec2(0), vec2(200, 200))
+        .gameObject()
+        .AddComponent<UIImage>();
+  }
 
   World world;
   InputSystem& devices = AddEngineSystems(world).input;
@@ -115,14 +123,58 @@ TEST_F(InputManagerTest, WithFreeMoveTheCentreIsDrawnBehindTheFinger) {
 
 TEST_F(InputManagerTest, AFingerThatGoesDownOnAWidgetStartsNothing) {
   MakeInput(false);
-  GameObject& hud = ui_test::MakeCanvas(world, "Hud");
-  ui_test::Widget(hud, "Button", vec2(0), vec2(0), vec2(0), vec2(200, 200))
-      .gameObject()
-      .AddComponent<UIImage>();
+  MakeWidget();
   Frame({Down(100, 100)});
   Frame({Move(400, 100)});
   Frame({Up()});
   EXPECT_EQ(Heard(), Lines{});
+}
+
+// At a low frame rate a press and the first move, or a release and the next press, fall into
+// one frame: the drag is measured from where the finger went down, and no press is lost.
+TEST_F(InputManagerTest, EveryPressAndReleaseOfASlowFrameCountsWhereItHappened) {
+  InputManager& input = MakeInput(true);
+  struct Case {
+    const char* name;
+    std::vector<std::vector<InputEvent>> frames;
+    Lines heard;
+  };
+  const Case cases[] = {
+      {"a press and a move in one frame",
+       {{Down(500, 500), Move(560, 500)}, {}},
+       {"touch 1", "drag 1,0,0 0.60", "drag 1,0,0 0.60"}},
+      {"a release and a new press and move in one frame",
+       {{Down(500, 500), Move(500, 440)}, {Up(), Down(300, 300), Move(300, 350)}},
+       {"touch 1", "drag 0,0,-1 0.60", "touch 0", "touch 1", "drag 0,0,1 0.50"}},
+      {"a tap within one frame",
+       {{Down(500, 500), Move(700, 500), Up()}, {}},
+       {"touch 1", "touch 0"}},
+      {"two taps and a press in one frame",
+       {{Down(100, 100), Up(), Down(200, 200), Up(), Down(500, 500), Move(500, 580)}},
+       {"touch 1", "touch 0", "touch 1", "touch 0", "touch 1", "drag 0,0,1 0.80"}},
+  };
+  for (float step : {1 / 60.f, 1 / 5.f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at a step of " + std::to_string(step));
+      for (const auto& events : c.frames) {
+        for (const InputEvent& e : events) devices.Push(e);
+        world.Frame(step);
+      }
+      EXPECT_EQ(Heard(), c.heard);
+      Frame({Up()});
+      Heard();
+      EXPECT_FALSE(input.IsDragging());
+    }
+  }
+}
+
+// A press on a widget belongs to the interface even when the release and a new press off it
+// come in the same frame; the new one is the game's.
+TEST_F(InputManagerTest, OnlyThePressOnAWidgetIsTheInterfacesInASlowFrame) {
+  MakeInput(false);
+  MakeWidget();
+  Frame({Down(100, 100), Move(400, 100), Up(), Down(500, 500), Move(500, 440)}, 1 / 5.f);
+  EXPECT_EQ(Heard(), (Lines{"touch 1", "drag 0,0,-1 0.60"}));
 }
 
 TEST(InputProviderTest, FindsTheScenesInputOrCopiesTheTemplateAndReplacesADestroyedOne) {
@@ -151,3 +203,38 @@ TEST(InputProviderTest, FindsTheScenesInputOrCopiesTheTemplateAndReplacesADestro
 }
 
 }  // namespace
+
+// A gamepad's left stick, through SDL's own event structure (no device needed), steers as a
+// finger dragged the same way and as far (the stick's tilt times the joystick's radius).
+TEST_F(InputManagerTest, AGamepadStickSteersLikeAFingerDraggedTheSameWay) {
+  InputManager& input = MakeInput(false);
+  struct Case {
+    float x, y;  // the tilt, screen right and up
+  };
+  const Case cases[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {-0.5f, -0.5f}, {0.3f, 0}};
+  auto stick = [&](float x, float y) {
+    for (auto [axis, value] :
+         {std::pair{SDL_CONTROLLER_AXIS_LEFTX, x}, {SDL_CONTROLLER_AXIS_LEFTY, -y}}) {
+      SDL_Event e{};
+      e.type = SDL_CONTROLLERAXISMOTION;
+      e.caxis.axis = static_cast<uint8_t>(axis);
+      e.caxis.value = static_cast<int16_t>(value * 32767);
+      auto event = TranslateSdlInput(e, {1000, 2000}, {1000, 2000});
+      ASSERT_TRUE(event);
+      devices.Push(*event);
+    }
+    world.Frame(kStep);
+  };
+  for (const Case& c : cases) {
+    Frame({Down(500, 500)});
+    Frame({Move(500 + c.x * 100, 500 + c.y * 100)});
+    Frame({Up()});
+    Lines finger = Heard();
+    stick(c.x, c.y);
+    stick(0, 0);
+    EXPECT_EQ(Heard(), finger) << c.x << ", " << c.y;
+    EXPECT_FALSE(input.IsDragging());
+  }
+  stick(0.1f, 0.05f);  // inside the dead zone, as a finger's 11 px: no touch, no drag
+  EXPECT_EQ(Heard(), Lines{});
+}

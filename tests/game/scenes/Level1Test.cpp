@@ -3,6 +3,7 @@
 // diving board high over open sea, the ponds' fish areas over their water, the start on land.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,27 +33,57 @@ struct Level1Test : testing_support::GameTest {
     return GroundUnder(point, hit) && hit.collider->gameObject().tag() == "Water";
   }
 
-  // Walks a player-sized controller toward `to` at 5 m/s with gravity, as the walking state
-  // moves it, and gives where it ends after `seconds`.
-  vec3 Walk(vec3 from, vec3 to, float seconds) {
+  // A controller of the player's size (the Player template's), standing at `feet`.
+  CharacterController& Walker(vec3 feet) {
     GameObject& walker = world.CreateObject("Walker");
-    walker.transform().SetPosition(from);
+    walker.transform().SetPosition(feet);
     auto& body = walker.AddComponent<CharacterController>();
-    body.center = vec3(0, 0.9f, 0);
-    body.radius = 0.4f;
-    body.height = 1.8f;
+    body.center = vec3(0, 0.85f, 0);
+    body.radius = 0.35f;
+    body.height = 1.7f;
+    return body;
+  }
+  // One frame of walking at 5 m/s along `direction` with gravity, as the walking state moves.
+  static void Step(CharacterController& body, vec3 direction, float& fall) {
     const float dt = 1 / 60.f;
+    fall = body.isGrounded() ? 0 : fall - 20 * dt;
+    body.Move(direction * 5.f * dt + vec3(0, fall * dt, 0));
+  }
+  void Retire(CharacterController& body) {
+    body.gameObject().SetActive(false);  // out of the next walker's way at once
+    world.Destroy(body.gameObject());
+  }
+
+  // Walks toward `to` for `seconds` and gives where it ends.
+  vec3 Walk(vec3 from, vec3 to, float seconds) {
+    CharacterController& body = Walker(from);
     float fall = 0;
-    for (float t = 0; t < seconds; t += dt) {
-      vec3 gap = to - walker.transform().Position();
+    for (float t = 0; t < seconds; t += 1 / 60.f) {
+      vec3 gap = to - body.transform().Position();
       gap.y = 0;
-      vec3 step = glm::length(gap) > 0.05f ? glm::normalize(gap) * 5.f * dt : vec3(0);
-      fall = body.isGrounded() ? 0 : fall - 20 * dt;
-      body.Move(step + vec3(0, fall * dt, 0));
+      Step(body, glm::length(gap) > 0.05f ? glm::normalize(gap) : vec3(0), fall);
     }
-    vec3 end = walker.transform().Position();
-    world.Destroy(walker);
+    vec3 end = body.transform().Position();
+    Retire(body);
     return end;
+  }
+
+  // Holds one drag `direction` from `from`, as a player does, until the walker crosses the
+  // plane through `past` facing `direction`'s way (or `farSide` when given); where it crosses,
+  // or nothing within `seconds`.
+  std::optional<vec3> WalkPast(vec3 from, vec3 direction, vec3 past, float seconds,
+                               std::optional<vec3> farSide = {}) {
+    CharacterController& body = Walker(from);
+    vec3 across = farSide.value_or(direction);
+    float fall = 0;
+    std::optional<vec3> crossed;
+    for (float t = 0; t < seconds && !crossed; t += 1 / 60.f) {
+      Step(body, direction, fall);
+      vec3 at = body.transform().Position();
+      if (glm::dot(at - past, across) > 0) crossed = at;
+    }
+    Retire(body);
+    return crossed;
   }
 
   bool loaded = false;
@@ -153,6 +184,105 @@ TEST_F(Level1Test, AWalkerCrossesEveryShoreAndClimbsThePier) {
     EXPECT_NEAR(end.y, c.height, 0.05f);
     EXPECT_EQ(WaterUnder(end), c.endsInWater);
   }
+}
+
+// Walking straight at a post, from any side, the player glides round it to the far side; onto
+// a ramp at a slant, the railings lead it up to the boards, and on the platform to the board.
+TEST_F(Level1Test, APlayerHoldingOneDirectionGetsRoundEveryPostAndUpEveryRamp) {
+  ASSERT_TRUE(loaded);
+  auto heading = [](float degrees) {  // from north (+z), clockwise seen from above
+    return vec3(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
+  };
+  struct Post {
+    const char* what;
+    vec3 at;
+    std::vector<float> headings;
+    float room = 2;  // from where the walk begins (the railings' ends stand near the hedge)
+  };
+  const std::vector<float> everyWay = {0, 45, 90, 135, 180, 225, 270, 315};
+  const Post posts[] = {
+      {"the end of the ramp's west railing", {11.9f, 0, 9.4f}, {-20, 0, 20}, 1},
+      {"the end of the ramp's east railing", {16.1f, 0, 9.4f}, {-20, 0, 20}, 1},
+      {"a lamp west of the plaza path", {-2.3f, 0, -1}, everyWay},
+      {"a lamp east of the plaza path", {2.3f, 0, -1}, everyWay},
+      {"a lamp before the beach gate", {2.3f, 0, 5}, everyWay},
+  };
+  for (const Post& post : posts)
+    for (float h : post.headings) {
+      SCOPED_TRACE(std::string(post.what) + ", heading " + std::to_string(int(h)));
+      vec3 way = heading(h);
+      EXPECT_TRUE(WalkPast(post.at - way * post.room, way, post.at + way, 2)) << "held up";
+    }
+
+  struct Ramp {
+    const char* what;
+    vec3 foot;     // the middle of its lower edge
+    float top;     // the height of the boards it leads up to
+    float length;  // from its foot to its top
+  };
+  const Ramp ramps[] = {{"from the beach up to the deck", {14, 0, 10}, 1.2f, 6},
+                        {"from the deck up to the diving platform", {14, 1.2f, 30}, 2, 4},
+                        {"from the platform onto the diving board", {14, 2, 35}, 2, 0.8f}};
+  for (const Ramp& ramp : ramps)
+    for (float h : {-35.f, -15.f, 0.f, 15.f, 35.f}) {
+      SCOPED_TRACE(std::string(ramp.what) + ", heading " + std::to_string(int(h)));
+      vec3 way = heading(h);
+      vec3 top = ramp.foot + vec3(0, 0, ramp.length + 0.5f);
+      auto end = WalkPast(ramp.foot - way * 1.5f, way, top, 4, vec3(0, 0, 1));
+      ASSERT_TRUE(end) << "held up";
+      EXPECT_NEAR(end->y, ramp.top, 0.05f) << "on its boards";
+    }
+}
+
+// Where a ramp meets the boards or the beach, a ground test a hair's breadth either side finds
+// the boards: a gap there would start a dive from the deck.
+TEST_F(Level1Test, TheGroundTestFindsThePiersBoardsWhereTheyJoin) {
+  ASSERT_TRUE(loaded);
+  struct Joint {
+    const char* what;
+    float z, height;
+  };
+  const Joint joints[] = {{"the beach ramp's foot", 10, 0},
+                          {"the beach ramp's top", 16, 1.2f},
+                          {"the platform ramp's foot", 30, 1.2f},
+                          {"the platform ramp's top", 34, 2}};
+  for (const Joint& j : joints)
+    for (float x : {13.2f, 14.f, 14.8f})
+      for (float off : {-1e-3f, -1e-4f, -1e-5f, 0.f, 1e-5f, 8e-5f, 1e-4f, 1e-3f}) {
+        SCOPED_TRACE(std::string(j.what) + " at x " + std::to_string(x) + ", " +
+                     std::to_string(off) + " off");
+        RaycastHit hit;
+        ASSERT_TRUE(GroundUnder({x, j.height, j.z + off}, hit));
+        EXPECT_EQ(hit.collider->layer(), 6);
+        EXPECT_NEAR(hit.point.y, j.height, 0.01f);
+      }
+}
+
+// A drag a little to the side on the pier leads along its railings, never off into the sea:
+// the only way down is the diving platform's north end.
+TEST_F(Level1Test, ThePiersRailingsKeepAWalkerOnItsBoards) {
+  ASSERT_TRUE(loaded);
+  struct Case {
+    const char* where;
+    vec3 from;
+    std::vector<float> headings;  // degrees from north, clockwise seen from above
+  };
+  const Case cases[] = {
+      {"the ramp", {14, 0.6f, 13}, {60, 90, 270, 300}},
+      {"the deck", {14, 1.2f, 19}, {60, 90, 120, 240, 270, 300}},
+      {"the flamingo's landing", {11, 1.2f, 24}, {0, 180, 225, 270, 315}},
+      {"the diving platform", {14, 2, 35}, {90, 270}},
+  };
+  for (const Case& c : cases)
+    for (float h : c.headings) {
+      SCOPED_TRACE(std::string(c.where) + ", heading " + std::to_string(int(h)));
+      vec3 way(std::sin(glm::radians(h)), 0, std::cos(glm::radians(h)));
+      CharacterController& body = Walker(c.from);
+      float fall = 0;
+      for (int frame = 0; frame < 180; ++frame) Step(body, way, fall);
+      EXPECT_GT(body.transform().Position().y, c.from.y - 0.05f) << "off the boards";
+      Retire(body);
+    }
 }
 
 TEST_F(Level1Test, GatesAndWallsKeepTheAreasApart) {

@@ -55,12 +55,14 @@ TEST_F(GameUITapTest, TheGearFoldsTheMenuWhoseSoundRowFlipsBothKeys) {
   EXPECT_FALSE(Find("GameUI/" + menu).activeSelf());
 }
 
-TEST_F(GameUITapTest, ALevelUpOpensItsPanelAndContinueClosesItThroughItsEvent) {
+TEST_F(GameUITapTest, ALevelUpOpensItsPanelAndContinueClosesItWithItsClosingClip) {
   TapOn("StartPanel/Content");
   CurrentLevel::Value = 2;
   Frames(30);  // the window pops up
   ASSERT_TRUE(Get<LevelUpPanel>("GameUI/LevelUpPanel").IsActive());
   TapOn("LevelUpPanel/Content/Window/Body/Continue");
+  EXPECT_TRUE(Get<LevelUpPanel>("GameUI/LevelUpPanel").IsActive()) << "closing";
+  Frames(20);
   EXPECT_FALSE(Get<LevelUpPanel>("GameUI/LevelUpPanel").IsActive());
   EXPECT_FALSE(Find("GameUI/LevelUpPanel/Content").activeSelf());
   EXPECT_FALSE(GameUIPanelsManager::IsAnyPanelActive());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -48,6 +49,9 @@ TEST_F(SettingsTest, AFirstLaunchReadsOnAndOneSoundClickStoresSoundOffAndMuted) 
   EXPECT_EQ(Header("Sound"), "SOUND : OFF");
   EXPECT_EQ(Icon("Sound"), "SoundOff");
   EXPECT_EQ(Stored("Vibrate"), -1) << "the other switch is not written";
+  EXPECT_EQ(Get<UIImage>(std::string(kMute) + "/Icon").sprite, "SoundOff")
+      << "the mute button shows the mute the sound row set";
+  EXPECT_TRUE(Get<AudioSource>("Managers").mute);
 }
 
 TEST_F(SettingsTest, TheMuteButtonFlipsOnlyTheMuteSettingSoTheSoundRowStillReadsOn) {

@@ -1,0 +1,673 @@
+#include "app/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/data/Assets.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerRouter.h"
+#include "game/catching/Fish.h"
+#include "game/catching/FishSpawner.h"
+#include "game/core/CurrentLevel.h"
+#include "game/core/MoneyRecource.h"
+#include "game/core/SimpleTrigger.h"
+#include "game/customers/CashierManager.h"
+#include "game/customers/CashierWaitingQueue.h"
+#include "game/customers/MoneyStacker.h"
+#include "game/customers/MoneyStackerManager.h"
+#include "game/customers/Tip.h"
+#include "game/effects/ArrowRenderer.h"
+#include "game/inventory/Inventory.h"
+#include "game/inventory/ScriptableInventory.h"
+#include "game/inventory/StackPivot.h"
+#include "game/kitchen/Chef.h"
+#include "game/player/InputManager.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/GameUIPanel.h"
+
+using namespace engine;
+
+namespace {
+
+// How near the target counts as there, on the ground (a zone's middle, a fish to catch).
+constexpr float kArrived = 0.4f;
+constexpr float kNearFish = 1.0f;  // well inside the catch range of 1.8
+constexpr float kCornerReached = 0.35f;
+// Progress is measured once a second; less than this is no way made.
+constexpr double kProgressInterval = 1.0;
+constexpr float kLeastProgress = 0.25f;
+constexpr double kSidestep = 0.6;
+constexpr float kWellOnTheWay = 3;  // metres made after a recovery that end the stuck spell
+constexpr double kShunFor = 20;
+constexpr double kReplanInterval = 0.5;
+constexpr double kAdviceInterval = 0.5;  // a judge that does not act looks this often  // a fish
+                                         // moves: its way is planned again this often
+// A goal that takes longer than this is given up.
+constexpr double kMostSeconds = 60;
+constexpr double kMostCatchSeconds = 120;
+// Bills on the pile worth the walk while other things wait.
+constexpr int kWorthCollecting = 10;
+// At the till with no one paying, the player moves on and leaves the till be for a while (the
+// tutorial may be holding the checkout back until more customers queue).
+constexpr double kTillPatience = 5;
+// Where the arrow leads and nothing happens for this long, the player steps out and back in.
+constexpr double kArrowPatience = 3;
+// The arrow's way mark (the kitchen's door) is walked through, this far past it.
+constexpr float kPastWayMark = 1.5f;
+// Stepping out of a zone to come back in: this far, toward where the player came from, or else
+// toward the open plaza.
+constexpr float kStepOut = 2.5f;
+constexpr vec3 kOpenFloor{0, 0, -3};
+
+float Flat(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
+
+vec3 ZoneOf(const SimpleTrigger* trigger) {
+  return trigger ? trigger->transform().Position() : vec3(0);
+}
+
+// True when `hit` is `object`'s or one of its children's.
+bool IsOn(const Graphic* hit, const GameObject& object) {
+  for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent())
+    if (&t->gameObject() == &object) return true;
+  return false;
+}
+
+// A button of an open panel that closes or continues it, by preference; none when the panel has
+// no button a finger can reach.
+bool ButtonPoint(GameUIPanel& panel, vec2& at) {
+  static constexpr const char* kPreferred[] = {"Continue", "Close"};
+  std::vector<Button*> buttons;
+  panel.gameObject().GetComponentsInChildren(buttons);
+  Button* best = nullptr;
+  int bestRank = 99;
+  for (Button* button : buttons) {
+    if (!button->IsInteractable()) continue;
+    int rank = 2;
+    for (int i = 0; i < 2; ++i)
+      if (button->gameObject().name() == kPreferred[i]) rank = i;
+    if (rank < bestRank) {
+      best = button;
+      bestRank = rank;
+    }
+  }
+  if (!best) return false;
+  // Where a finger lands on it: the middle of its picture, when nothing lies over it there.
+  for (Canvas* canvas : Canvas::InDrawOrder()) canvas->Layout();
+  std::vector<Graphic*> pictures;
+  best->gameObject().GetComponentsInChildren(pictures);
+  for (Graphic* picture : pictures) {
+    const vec2 middle = picture->rect().center();
+    if (IsOn(WidgetAt(middle), best->gameObject())) {
+      at = middle;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The station a chef works at: the object above its unlocked look ("Station1").
+std::string StationName(const Chef& chef) {
+  const Transform* station = chef.transform().Parent();
+  if (station && station->Parent()) station = station->Parent();
+  return station ? station->gameObject().name() : chef.gameObject().name();
+}
+
+// Inside the pond's area for its fish (its position the middle, its scale the size), with a
+// little margin: a fish that strayed far from its pond is not worth the chase.
+bool InWalkArea(const FishSpawner& pond, vec3 point) {
+  const GameObject* area = pond.walkArea.Get();
+  if (!area) return true;
+  const vec3 middle = area->transform().Position();
+  const vec3 half = area->transform().LocalScale() * 0.5f + vec3(1);
+  return std::abs(point.x - middle.x) <= half.x && std::abs(point.z - middle.z) <= half.z;
+}
+
+}  // namespace
+
+const char* AutoPlayer::GoalName(Goal goal) {
+  switch (goal) {
+    case Goal::None:
+      return "choose";
+    case Goal::TapPanel:
+      return "tap";
+    case Goal::FollowArrow:
+      return "follow the arrow to";
+    case Goal::Cashier:
+      return "till";
+    case Goal::Deliver:
+      return "deliver";
+    case Goal::CollectTip:
+      return "pick up";
+    case Goal::CollectMoney:
+      return "collect";
+    case Goal::Catch:
+      return "catch";
+    case Goal::Idle:
+      return "idle";
+  }
+  return "?";
+}
+
+std::string AutoPlayer::Plan() const {
+  std::string plan = GoalName(task_.goal);
+  if (!task_.what.empty()) plan += " " + task_.what;
+  if (sidestepUntil_ > Time::time()) plan += " (stepping aside)";
+  return plan;
+}
+
+void AutoPlayer::Start() {
+  auto* input = world().Get<InputSystem>();
+  if (!input) {
+    Log("AUTOPLAY: the world has no input system to play through; the player stays still");
+    SetEnabled(false);
+    return;
+  }
+  finger_ = std::make_unique<VirtualFinger>(*input);
+  random_ = seed * 0x9E3779B97F4A7C15ull + 1;
+}
+
+uint64_t AutoPlayer::NextRandom() {
+  // xorshift64*: the same numbers with every compiler and library.
+  random_ ^= random_ >> 12;
+  random_ ^= random_ << 25;
+  random_ ^= random_ >> 27;
+  return random_ * 0x2545F4914F6CDD1Dull;
+}
+
+Inventory* AutoPlayer::Backpack() const {
+  ScriptableInventory* asset = Assets::Find<ScriptableInventory>("Backpack");
+  return asset ? asset->ConnectedInventory.Get() : nullptr;
+}
+
+vec3 AutoPlayer::PlayerPosition() const {
+  const PlayerData* player = PlayerData::instance;
+  return player && player->playerTransform ? player->playerTransform->transform().Position()
+                                           : vec3(0);
+}
+
+bool AutoPlayer::CanMove() const { return PlayerData::instance && PlayerData::instance->CanMove(); }
+
+bool AutoPlayer::IsShunned(vec3 target) const {
+  for (const Shunned& s : shunned_)
+    if (s.until > Time::time() && Flat(s.target, target) < 1.5f) return true;
+  return false;
+}
+
+void AutoPlayer::LateUpdate() {
+  if (!finger_ || !world().HasActiveScene()) return;
+  if (!PlayerData::instance) return;  // the loading screen
+  if (int level = CurrentLevel::Value; level != level_ || !map_.baked()) {
+    level_ = level;  // a new level opens gates: the map changes
+    map_.Bake(world());
+    path_.clear();
+  }
+  std::erase_if(shunned_, [](const Shunned& s) { return s.until <= Time::time(); });
+  // The arrow shows up, moves on or goes: the player looks again at what to do.
+  if (GameObject* arrow = ArrowTarget(); arrowSeen_ != arrow) {
+    arrowSeen_ = arrow;
+    if (task_.goal != Goal::TapPanel) task_.goal = Goal::None;
+  }
+  if (!acting) {
+    if (Time::time() >= nextAdvice_) {
+      task_ = Choose();
+      nextAdvice_ = Time::time() + kAdviceInterval;
+    }
+  } else if (task_.goal == Goal::None || !Pursue(task_)) {
+    Goal before = task_.goal;
+    std::string plan = Plan();
+    task_ = Choose();
+    stuckCount_ = 0;
+    sidestepUntil_ = -1;
+    path_.clear();
+    checkPosition_ = PlayerPosition();
+    checkTime_ = Time::time();
+    if (task_.goal != before || Plan() != plan) Trace("AUTOPLAY: " + Plan());
+  }
+  if (task_.goal == Goal::Idle) idleSeconds_ += Time::deltaTime();
+}
+
+// ---- choosing --------------------------------------------------------------------------------
+
+AutoPlayer::Task AutoPlayer::Choose() {
+  Task task;
+  task.since = Time::time();
+  task.startedAt = PlayerPosition();
+  if (PanelToTap(task)) return task;
+  if (!CanMove()) return task;  // a panel's clip or a ride holds the player: wait
+  if (ArrowToFollow(task)) return task;
+  auto* queue = CashierWaitingQueue::Instance;
+  auto* till = CashierManager::Instance;
+  if (queue && till && queue->WaitingCount() > 0 && !IsShunned(ZoneOf(till->trigger.Get()))) {
+    task.goal = Goal::Cashier;
+    task.target = ZoneOf(till->trigger.Get());
+    task.what = std::to_string(queue->WaitingCount()) + " waiting";
+    return task;
+  }
+  if (StationToDeliver(task, true)) return task;
+  if (TipToPickUp(task)) return task;
+  auto* pile = MoneyStackerManager::Instance;
+  int bills = pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0;
+  auto collect = [&] {
+    task.goal = Goal::CollectMoney;
+    task.target = ZoneOf(pile->trigger.Get());
+    task.what = std::to_string(bills) + " bills";
+    return !IsShunned(task.target);
+  };
+  if (bills >= kWorthCollecting && collect()) return task;
+  if (FishToCatch(task)) return task;
+  if (StationToDeliver(task, false)) return task;
+  if (bills > 0 && collect()) return task;
+  task.goal = Goal::Idle;
+  task.what = "nothing to do";
+  return task;
+}
+
+bool AutoPlayer::PanelToTap(Task& task) const {
+  for (GameUIPanel* panel : world().FindObjectsOfType<GameUIPanel>()) {
+    if (!panel->IsActive() || !ButtonPoint(*panel, task.tapAt)) continue;
+    task.goal = Goal::TapPanel;
+    task.what = panel->gameObject().name();
+    return true;
+  }
+  return false;
+}
+
+GameObject* AutoPlayer::ArrowTarget() const {
+  if (!arrow_) arrow_ = world().FindObjectOfType<ArrowRenderer>();
+  return arrow_ ? arrow_->ShownTarget() : nullptr;
+}
+
+bool AutoPlayer::ArrowToFollow(Task& task) const {
+  GameObject* target = ArrowTarget();
+  if (!target) return false;
+  if (auto* fish = target->GetComponent<Fish>()) {
+    // A fish to catch; with a full backpack the player sees to that first.
+    Inventory* backpack = Backpack();
+    if (!backpack || !backpack->HasSpace() || !fish->IsReadyToCatch() || fish->IsCatched())
+      return false;
+    task.goal = Goal::Catch;
+    task.fish = fish;
+    task.target = fish->transform().Position();
+    task.what = fish->ItemName() + " (the arrow's)";
+    return true;
+  }
+  task.goal = Goal::FollowArrow;
+  task.target = target->transform().Position();
+  task.what = target->name();
+  // A place to walk into is a zone; anything else marks the way, and the player walks on
+  // through it the way it was going.
+  if (!target->GetComponent<SimpleTrigger>()) {
+    vec3 on = task.target - task.startedAt;
+    on.y = 0;
+    if (glm::length(on) > 0.1f) task.target += glm::normalize(on) * kPastWayMark;
+  }
+  task.seenActivity = Activity();
+  return !IsShunned(task.target);
+}
+
+uint64_t AutoPlayer::Activity() const {
+  auto* pile = MoneyStackerManager::Instance;
+  auto* queue = CashierWaitingQueue::Instance;
+  const Inventory* backpack = Backpack();
+  uint64_t mixed = 0;
+  for (int64_t value :
+       {int64_t{MoneyRecource::Value},
+        int64_t{pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0},
+        int64_t{queue ? queue->WaitingCount() : 0}, int64_t{backpack ? backpack->ItemsCount() : 0}})
+    mixed = (mixed ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
+  return mixed;
+}
+
+// A station of a kind the backpack holds, with room on its pile. With `onlyWhenFull`, only when
+// the backpack is full or the station has nothing left to cook.
+bool AutoPlayer::StationToDeliver(Task& task, bool onlyWhenFull) const {
+  Inventory* backpack = Backpack();
+  if (!backpack) return false;
+  const vec3 at = PlayerPosition();
+  Chef* best = nullptr;
+  float bestDistance = 0;
+  for (Chef* chef : world().FindObjectsOfType<Chef>()) {
+    int room = 0;
+    if (!chef->stackPivot || !chef->stackPivot->HasSpace(room) || room <= 0) continue;
+    if (chef->FishName().empty() || backpack->GetItemAmount(chef->FishName()) <= 0) continue;
+    bool starving = chef->FoodCount() == 0 && !chef->isCooking;
+    if (onlyWhenFull && backpack->HasSpace() && !starving) continue;
+    vec3 zone = ZoneOf(chef->trigger.Get());
+    if (IsShunned(zone)) continue;
+    float distance = Flat(at, zone);
+    if (!best || distance < bestDistance) {
+      best = chef;
+      bestDistance = distance;
+    }
+  }
+  if (!best) return false;
+  task.goal = Goal::Deliver;
+  task.station = best;
+  task.target = ZoneOf(best->trigger.Get());
+  task.what = best->FishName() + " to " + StationName(*best);
+  return true;
+}
+
+// The nearest tip lying on the floor.
+bool AutoPlayer::TipToPickUp(Task& task) const {
+  const vec3 at = PlayerPosition();
+  Tip* best = nullptr;
+  float bestDistance = 0;
+  for (Tip* tip : world().FindObjectsOfType<Tip>()) {
+    if (tip->IsPicked() || !tip->collider || !tip->collider->enabled()) continue;
+    const vec3 where = tip->transform().Position();
+    if (IsShunned(where)) continue;
+    if (!best || Flat(at, where) < bestDistance) {
+      best = tip;
+      bestDistance = Flat(at, where);
+    }
+  }
+  if (!best) return false;
+  task.goal = Goal::CollectTip;
+  task.tip = best;
+  task.target = best->transform().Position();
+  task.what = "a tip";
+  return true;
+}
+
+// The nearest fish the player may catch of a kind an open station cooks, those a station still
+// has room for first.
+bool AutoPlayer::FishToCatch(Task& task) const {
+  Inventory* backpack = Backpack();
+  if (!backpack || !backpack->HasSpace()) return false;
+  std::vector<Chef*> chefs = world().FindObjectsOfType<Chef>();
+  // Room left at the stations of a kind less what the backpack holds; none when no open
+  // station cooks it.
+  auto need = [&](const std::string& kind) -> std::optional<int> {
+    int room = 0;
+    bool cooked = false;
+    for (Chef* chef : chefs) {
+      if (chef->FishName() != kind) continue;
+      cooked = true;
+      int space = 0;
+      if (chef->stackPivot && chef->stackPivot->HasSpace(space)) room += std::max(space, 0);
+    }
+    if (!cooked) return std::nullopt;
+    return room - backpack->GetItemAmount(kind);
+  };
+  const vec3 at = PlayerPosition();
+  Fish* best = nullptr;
+  float bestScore = 0;
+  for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>())
+    for (const Ref<Catchable>& live : pond->spawnedFishs) {
+      auto* fish = dynamic_cast<Fish*>(live.Get());
+      if (!fish || !fish->IsReadyToCatch() || fish->IsCatched()) continue;
+      if (!InWalkArea(*pond, fish->transform().Position())) continue;  // one that strayed
+      std::optional<int> wanted = need(fish->ItemName());
+      if (!wanted) continue;
+      vec3 where = fish->transform().Position();
+      if (IsShunned(where)) continue;
+      float score = Flat(at, where) + (*wanted > 0 ? 0.f : 40.f);
+      if (!best || score < bestScore) {
+        best = fish;
+        bestScore = score;
+      }
+    }
+  if (!best) return false;
+  task.goal = Goal::Catch;
+  task.fish = best;
+  task.target = best->transform().Position();
+  task.what = best->ItemName();
+  return true;
+}
+
+// ---- pursuing --------------------------------------------------------------------------------
+
+bool AutoPlayer::Pursue(Task& task) {
+  const double now = Time::time();
+  const double most = task.goal == Goal::Catch ? kMostCatchSeconds : kMostSeconds;
+  if (task.goal != Goal::TapPanel && now - task.since > most) {
+    Trace("AUTOPLAY: giving up on " + Plan() + " (too long)");
+    ++abandoned_;
+    shunned_.push_back({task.target, now + kShunFor});
+    Stop();
+    return false;
+  }
+  const vec3 at = PlayerPosition();
+  // A zone that acts on entering only (a station's mat, the money pile): when nothing happens
+  // while the player stands in it, it steps out and comes back in.
+  auto stepOutAndBack = [&] {
+    if (task.reentries >= 2) return false;
+    ++task.reentries;
+    vec3 away = task.startedAt - task.target;
+    away.y = 0;
+    if (glm::length(away) < 1) away = kOpenFloor - task.target;
+    task.outPoint = task.target + glm::normalize(away) * kStepOut;
+    task.stepOut = true;
+    return true;
+  };
+  if (task.stepOut) {
+    if (Flat(at, task.outPoint) > kArrived) {
+      WalkTo(task.outPoint);
+      return true;
+    }
+    task.stepOut = false;
+    task.arrivedAt = -1;
+  }
+  auto arrive = [&](float near) {
+    if (Flat(at, task.target) > near) {
+      WalkTo(task.target);
+      return false;
+    }
+    Stop();
+    if (task.arrivedAt < 0) task.arrivedAt = now;
+    return true;
+  };
+  switch (task.goal) {
+    case Goal::None:
+      return false;
+    case Goal::TapPanel:
+      if (finger_->IsDown()) {
+        finger_->Lift();  // a drag ends before the tap
+        return true;
+      }
+      if (tapFrame_ == 0) {
+        finger_->Press(task.tapAt);
+        tapFrame_ = 1;
+        return true;
+      }
+      finger_->Lift();
+      tapFrame_ = 0;
+      return false;
+    case Goal::Cashier: {
+      auto* queue = CashierWaitingQueue::Instance;
+      if (!queue || queue->WaitingCount() == 0) return false;
+      if (!arrive(kArrived)) return true;
+      if (queue->WaitingCount() != task.seenCount) {
+        task.seenCount = queue->WaitingCount();
+        task.arrivedAt = now;
+      }
+      if (now - task.arrivedAt < kTillPatience) return true;
+      shunned_.push_back({task.target, now + kShunFor});
+      return false;
+    }
+    case Goal::FollowArrow: {
+      if (!arrive(kArrived)) return true;
+      if (const uint64_t seen = Activity(); seen != task.seenActivity) {
+        task.seenActivity = seen;
+        task.arrivedAt = now;  // something happens here: wait for it
+      }
+      return now - task.arrivedAt < kArrowPatience || stepOutAndBack();
+    }
+    case Goal::Deliver: {
+      Chef* chef = task.station.Get();
+      Inventory* backpack = Backpack();
+      int room = 0;
+      if (!chef || !backpack || backpack->GetItemAmount(chef->FishName()) <= 0 ||
+          !chef->stackPivot || !chef->stackPivot->HasSpace(room))
+        return false;
+      if (!arrive(kArrived)) return true;
+      if (chef->isCollecting || now - task.arrivedAt < 0.5) return true;
+      return stepOutAndBack();
+    }
+    case Goal::CollectTip: {
+      const Tip* tip = task.tip.Get();
+      if (!tip || tip->IsPicked()) return false;
+      task.target = tip->transform().Position();  // it may still roll
+      return !arrive(kArrived) || now - task.arrivedAt < 0.3;
+    }
+    case Goal::CollectMoney: {
+      auto* pile = MoneyStackerManager::Instance;
+      int bills = pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0;
+      if (bills == 0) return false;
+      if (!arrive(kArrived)) return true;
+      if (bills != task.seenCount) {
+        task.seenCount = bills;
+        task.arrivedAt = now;  // being collected
+      }
+      if (now - task.arrivedAt < 0.5) return true;
+      return stepOutAndBack();
+    }
+    case Goal::Catch: {
+      Inventory* backpack = Backpack();
+      if (!backpack || !backpack->HasSpace()) return false;
+      Fish* fish = task.fish.Get();
+      if (!fish || fish->IsCatched() || !fish->gameObject().activeInHierarchy()) {
+        Task next;
+        if (!FishToCatch(next)) return false;
+        task.fish = next.fish;
+        task.what = next.what;
+        fish = task.fish.Get();
+      }
+      task.target = fish->transform().Position();
+      arrive(kNearFish);
+      return true;
+    }
+    case Goal::Idle:
+      Stop();
+      return now - task.since < 1.0;
+  }
+  return false;
+}
+
+// ---- walking ---------------------------------------------------------------------------------
+
+vec2 AutoPlayer::Home() const {
+  const vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  static constexpr vec2 kCandidates[] = {{0.5f, 0.35f}, {0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.3f}};
+  for (vec2 share : kCandidates)
+    if (!IsPointerOverWidget(share * screen)) return share * screen;
+  return kCandidates[0] * screen;
+}
+
+void AutoPlayer::Replan(vec3 target) {
+  const vec3 at = PlayerPosition();
+  path_.clear();
+  corner_ = 0;
+  if (map_.HasLineOfSight(at, target) || !map_.FindPath(at, target, path_)) path_ = {at, target};
+  // The way ends at the target itself, also where the map rounds it to a cell.
+  if (Flat(path_.back(), target) < 1.0f) path_.back() = target;
+  pathTarget_ = target;
+  plannedAt_ = Time::time();
+}
+
+void AutoPlayer::WalkTo(vec3 target) {
+  const double now = Time::time();
+  const vec3 at = PlayerPosition();
+  vec3 heading;
+  if (sidestepUntil_ > now) {
+    heading = sidestepDirection_;
+  } else {
+    if (path_.empty() || Flat(target, pathTarget_) > 1.0f ||
+        (Flat(target, pathTarget_) > 0.1f && now - plannedAt_ > kReplanInterval))
+      Replan(target);
+    while (corner_ + 1 < path_.size() && Flat(at, path_[corner_]) < kCornerReached) ++corner_;
+    heading = path_[corner_] - at;
+  }
+  heading.y = 0;
+  WatchProgress();  // also when the way ends short of the target: it cannot be reached
+  if (glm::length(heading) < 0.05f) {
+    Stop();
+    return;
+  }
+  heading = glm::normalize(heading);
+
+  if (!joystick_) joystick_ = world().FindObjectOfType<InputManager>();
+  const InputManager* joystick = joystick_.Get();
+  if (!joystick) return;
+  if (!finger_->IsDown()) {
+    finger_->Press(Home());
+    checkPosition_ = at;
+    checkTime_ = now;
+    return;  // the joystick's centre is where the finger lands, in the next frame
+  }
+  const float shorter = static_cast<float>(std::min(Screen::width(), Screen::height()));
+  const float radius = joystick->_dragMax * shorter;
+  const vec2 centre(joystick->CenterPos());
+  const vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  if (centre.x < radius || centre.y < radius || centre.x > screen.x - radius ||
+      centre.y > screen.y - radius) {
+    finger_->Lift();  // the centre crept to the edge: press anew
+    return;
+  }
+  // Screen right is world +x, screen up world +z; at the full radius the joystick's centre
+  // stays put.
+  finger_->MoveTo(centre + vec2(heading.x, heading.z) * radius);
+}
+
+void AutoPlayer::Stop() {
+  if (finger_->IsDown()) finger_->Lift();
+}
+
+void AutoPlayer::WatchProgress() {
+  const double now = Time::time();
+  if (!CanMove()) {
+    checkTime_ = now;
+    return;
+  }
+  if (now - checkTime_ < kProgressInterval) return;
+  const vec3 at = PlayerPosition();
+  float moved = Flat(at, checkPosition_);
+  checkPosition_ = at;
+  checkTime_ = now;
+  if (sidestepUntil_ > now) return;
+  if (moved >= kLeastProgress) {
+    // Well on the way again: a later stop is a new one.
+    if ((madeSinceRecovery_ += moved) > kWellOnTheWay) stuckCount_ = 0;
+    return;
+  }
+  Recover();
+}
+
+// Stuck: plan again on a fresh map; then step aside a little; then give the goal up for a while.
+void AutoPlayer::Recover() {
+  ++recoveries_;
+  ++stuckCount_;
+  madeSinceRecovery_ = 0;
+  const vec3 at = PlayerPosition();
+  char where[64];
+  std::snprintf(where, sizeof where, " at (%.1f, %.1f) for (%.1f, %.1f)", at.x, at.z,
+                task_.target.x, task_.target.z);
+  Trace("AUTOPLAY: stuck on " + Plan() + where + ", recovery " + std::to_string(stuckCount_));
+  path_.clear();
+  if (stuckCount_ == 1) {
+    map_.Bake(world());
+    return;
+  }
+  if (stuckCount_ == 2) {
+    vec3 toward = task_.target - PlayerPosition();
+    toward.y = 0;
+    if (glm::length(toward) < 1e-4f) toward = vec3(0, 0, 1);
+    toward = glm::normalize(toward);
+    float side = (NextRandom() & 1) ? 1.f : -1.f;
+    sidestepDirection_ = vec3(-toward.z * side, 0, toward.x * side) - 0.5f * toward;
+    sidestepUntil_ = Time::time() + kSidestep;
+    return;
+  }
+  ++abandoned_;
+  shunned_.push_back({task_.target, Time::time() + kShunFor});
+  Stop();
+  task_.goal = Goal::None;
+}

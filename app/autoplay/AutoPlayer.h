@@ -1,0 +1,148 @@
+// The built-in player. It plays through the screen alone, as a finger does (a tap on a panel's
+// button, a press and a drag of the invisible joystick), and reads the scene only to decide, so
+// whatever it reaches a player can reach. At each moment it has one goal, chosen by a fixed
+// order of needs (a panel to tap away, the tutorial's arrow to follow, customers waiting at the
+// till, fish for a station that has room, tips on the floor, the money pile, fish to catch),
+// walks there on a way planned over the island, and
+// recovers when it makes no way: it plans again on a fresh map, steps aside, and at last gives
+// the goal up for a while. Its choices hang on the game's state and its own seed alone, so the
+// same seed and save play the same game.
+//
+// It decides in LateUpdate, after the game's frame, and its finger's events count in the next
+// frame. It lives across scene loads.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/VirtualFinger.h"
+#include "app/autoplay/WalkMap.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class Chef;
+class Fish;
+class InputManager;
+class Inventory;
+class Tip;
+
+class ArrowRenderer;
+
+class AutoPlayer : public engine::Component {
+ public:
+  enum class Goal : uint8_t {
+    None,
+    TapPanel,
+    FollowArrow,
+    Cashier,
+    Deliver,
+    CollectTip,
+    CollectMoney,
+    Catch,
+    Idle
+  };
+
+  uint64_t seed = 1;  // of the player's own draws (the game's generator is left alone)
+  // False: it only judges what a player could usefully do (for the report of a session someone
+  // else plays) and never touches the screen.
+  bool acting = true;
+
+  Goal goal() const { return task_.goal; }
+  // The goal and its target, as a line: "deliver Sardine to Station1".
+  std::string Plan() const;
+  // Seconds of game time in which the player had nothing useful to do.
+  double idleSeconds() const { return idleSeconds_; }
+  // Times it found itself stuck and recovered (planned again, stepped aside or gave up).
+  int recoveries() const { return recoveries_; }
+  int goalsAbandoned() const { return abandoned_; }
+  // True while nothing useful can be done (the report marks these moments).
+  bool IsIdle() const { return task_.goal == Goal::Idle; }
+
+  static const char* GoalName(Goal goal);
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  struct Task {
+    Goal goal = Goal::None;
+    engine::vec3 target{0};
+    std::string what;           // the fish or place, for the plan
+    engine::Ref<Chef> station;  // Deliver
+    engine::Ref<Fish> fish;     // Catch: the fish chased now
+    engine::Ref<Tip> tip;       // CollectTip
+    engine::vec2 tapAt{0};      // TapPanel
+    uint64_t seenActivity = 0;  // FollowArrow: what the player saw change last
+    double since = 0;           // game time the task began
+    double arrivedAt = -1;      // game time the player reached its target, if it did
+    int seenCount = -1;         // Cashier, CollectMoney: the count when last seen changing
+    engine::vec3 startedAt{0};  // where the player stood when the task began
+    bool stepOut = false;       // leaving a zone to enter it again
+    engine::vec3 outPoint{0};
+    int reentries = 0;
+  };
+
+  Inventory* Backpack() const;
+  engine::vec3 PlayerPosition() const;
+  bool CanMove() const;
+
+  // Picks the next task from the needs of the moment.
+  Task Choose();
+  bool PanelToTap(Task& task) const;
+  // Where the tutorial's arrow leads, while it shows: a fish to catch or a place to walk into.
+  bool ArrowToFollow(Task& task) const;
+  engine::GameObject* ArrowTarget() const;
+  // Money, bills on the pile, customers at the till and fish in the backpack, mixed into one
+  // number that changes whenever one of them does.
+  uint64_t Activity() const;
+  bool FishToCatch(Task& task) const;
+  bool StationToDeliver(Task& task, bool onlyWhenFull) const;
+  bool TipToPickUp(Task& task) const;
+  // True while the task still has something to do; advances its state.
+  bool Pursue(Task& task);
+  bool IsShunned(engine::vec3 target) const;
+
+  // Walking: holds the joystick toward the next corner of a way to `target`.
+  void WalkTo(engine::vec3 target);
+  void Stop();
+  void Replan(engine::vec3 target);
+  void WatchProgress();
+  void Recover();
+  engine::vec2 Home() const;  // where the finger presses for the joystick
+
+  uint64_t NextRandom();
+
+  std::unique_ptr<VirtualFinger> finger_;
+  engine::Ref<InputManager> joystick_;         // the game's reader of the finger
+  mutable engine::Ref<ArrowRenderer> arrow_;   // the tutorial's, found when first needed
+  engine::Ref<engine::GameObject> arrowSeen_;  // where the arrow led in the last frame
+  WalkMap map_;
+  Task task_;
+  std::vector<engine::vec3> path_;
+  size_t corner_ = 0;
+  engine::vec3 pathTarget_{0};
+  double plannedAt_ = -1;
+  int level_ = 0;
+  // Progress: where the player was when last measured, and when.
+  engine::vec3 checkPosition_{0};
+  double checkTime_ = 0;
+  int stuckCount_ = 0;           // in a row, for the current task
+  float madeSinceRecovery_ = 0;  // metres walked since the last recovery
+  double sidestepUntil_ = -1;    // stepping aside until then
+  engine::vec3 sidestepDirection_{0};
+  struct Shunned {
+    engine::vec3 target;
+    double until;
+  };
+  std::vector<Shunned> shunned_;
+  double idleSeconds_ = 0;
+  int recoveries_ = 0;
+  int abandoned_ = 0;
+  uint64_t random_ = 0;
+  int tapFrame_ = 0;  // TapPanel: 0 not yet, 1 pressed
+  double nextAdvice_ = 0;
+};

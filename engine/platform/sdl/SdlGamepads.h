@@ -1,0 +1,35 @@
+// The game controllers plugged in, opened through SDL's game controller API while this lives:
+// pads plugged in later are opened as SDL announces them, and closed when they go.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SdlGamepads {
+ public:
+  // None, and the reason in `error`, when SDL's game controller subsystem cannot start.
+  static std::optional<SdlGamepads> Open(std::string& error);
+  ~SdlGamepads();
+  SdlGamepads(SdlGamepads&& other) noexcept;
+  SdlGamepads& operator=(SdlGamepads&&) = delete;
+  SdlGamepads(const SdlGamepads&) = delete;
+
+  // Opens or closes a pad on SDL's device added and removed events; ignores any other event.
+  // True when a pad went away: its stick then stands still wherever it was last.
+  bool Handle(const SDL_Event& event);
+  size_t count() const { return pads_.size(); }
+
+ private:
+  SdlGamepads() = default;
+  void Add(int deviceIndex);
+
+  std::vector<SDL_GameController*> pads_;
+  bool open_ = false;
+};
+
+}  // namespace engine

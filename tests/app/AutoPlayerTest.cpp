@@ -1,0 +1,113 @@
+// The built-in player on the real island, headless: it plays the loop from a fresh save through
+// the screen alone, the same seed plays the same game, and it copes when its way is blocked or
+// nothing useful can be done.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay/AutoPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/MoneyRecource.h"
+#include "game/inventory/Inventory.h"
+#include "game/kitchen/Chef.h"
+#include "tests/support/FinishedTutorial.h"
+#include "tests/support/TestGame.h"
+
+using namespace engine;
+using testing_support::TestGame;
+
+namespace {
+
+constexpr const char* kStation1Chef = "Restaurant/Kitchen/Station1/Unlocked/Chef";
+
+struct Island : TestGame {
+  // `finished`: tutorial steps the save holds as finished.
+  explicit Island(uint64_t seed, std::initializer_list<const char*> finished = {}) {
+    for (const char* step : finished) store->SetInt(step, 1);
+    Random::InitState(seed);
+    loaded = Load("Level1");
+    AutoPlayer& made = world.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
+    made.seed = seed;
+    player = &made;
+  }
+  Inventory& Backpack() { return *Find("Player").GetComponent<Inventory>(); }
+  // Frames until `done`, at most `seconds` of game time; true when it came.
+  template <class F>
+  bool PlayUntil(F done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / step); ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+
+  bool loaded = false;
+  AutoPlayer* player = nullptr;
+};
+
+TEST(AutoPlayerTest, PlaysTheLoopFromAFreshSaveAndTheSameSeedPlaysTheSameGame) {
+  nlohmann::json ends[2];
+  for (auto& end : ends) {
+    Island game(7);
+    ASSERT_TRUE(game.loaded);
+    // Caught, delivered, cooked, eaten, paid at the till and collected from the pile.
+    ASSERT_TRUE(game.PlayUntil([] { return MoneyRecource::Value > 0; }, 300))
+        << "no money after 300 s; the player was at: " << game.player->Plan();
+    // It follows the tutorial to its end, as a new player would.
+    for (const char* step : testing_support::kLevelTutorialSteps)
+      ASSERT_TRUE(game.PlayUntil([&] { return game.store->GetInt(step) == 1; }, 300))
+          << step << " not finished; the player was at: " << game.player->Plan() << " at "
+          << Time::time() << " s";
+    game.Seconds(10);
+    EXPECT_EQ(game.player->goalsAbandoned(), 0);
+    end = game.store->Dump();
+    end["time"] = Time::time();
+  }
+  EXPECT_EQ(ends[0], ends[1]);
+}
+
+// The last step asks for a walk onto the money pile, which holds no bills: only the arrow says
+// to go there.
+TEST(AutoPlayerTest, GoesWhereTheTutorialsArrowLeads) {
+  Island game(3, {"TutorialCatchFish", "TutorialDeliverFish", "TutorialServeCustomers",
+                  "TutorialCheckOut"});
+  ASSERT_TRUE(game.loaded);
+  ASSERT_TRUE(game.PlayUntil([&] { return game.store->GetInt("TutorialCollectMoney") == 1; }, 30))
+      << game.player->Plan();
+  EXPECT_EQ(game.player->goalsAbandoned(), 0);
+}
+
+TEST(AutoPlayerTest, FindsAnotherWayWhenAWallBlocksTheOneItPlanned) {
+  Island game(1);
+  ASSERT_TRUE(game.loaded);
+  game.Backpack().Add("Sardine", 10);  // full: it heads for the kitchen's back door
+  ASSERT_TRUE(game.PlayUntil([&] { return game.player->goal() == AutoPlayer::Goal::Deliver; }, 5))
+      << game.player->Plan();  // its map is made, the start panel tapped away
+  // A wall across the plaza between the player and the back door, which its map does not know.
+  GameObject& wall = game.world.CreateObject("Wall");
+  wall.SetLayer(7);
+  wall.transform().SetPosition({0, 0.5f, -3.9f});
+  wall.AddComponent<BoxCollider>().size = {6, 1, 0.4f};
+
+  Chef& chef = game.Get<Chef>(kStation1Chef);
+  ASSERT_TRUE(game.PlayUntil([&] { return chef.FoodCount() > 0; }, 40))
+      << "the sardines never reached the station; the player: " << game.player->Plan();
+  EXPECT_GE(game.player->recoveries(), 1) << "the wall was in its way";
+  EXPECT_EQ(game.player->goalsAbandoned(), 0);
+}
+
+TEST(AutoPlayerTest, WaitsWithAFullBackpackThatNoOpenStationTakes) {
+  Island game(1);
+  ASSERT_TRUE(game.loaded);
+  game.Backpack().Add("Mackerel", 10);  // the mackerel's station is not open
+  ASSERT_TRUE(game.PlayUntil([&] { return game.player->IsIdle(); }, 5)) << game.player->Plan();
+  const vec3 at = game.Find("Player").transform().Position();
+  game.Seconds(20);
+  EXPECT_TRUE(game.player->IsIdle()) << game.player->Plan();
+  EXPECT_GT(game.player->idleSeconds(), 15);
+  EXPECT_EQ(game.player->recoveries(), 0) << "it stands still rather than walk into walls";
+  EXPECT_LT(glm::distance(at, game.Find("Player").transform().Position()), 0.5f);
+}
+
+}  // namespace
