@@ -10,11 +10,11 @@
 #include "engine/data/Instantiate.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/AudioPlayer.h"
+#include "game/core/GameSounds.h"
 #include "game/core/MoneyRecource.h"
 #include "game/core/StoreKeys.h"
 #include "game/core/Tween.h"
 #include "game/customers/MoneyIcon.h"
-#include "game/core/GameSounds.h"
 
 using namespace engine;
 
