@@ -35,6 +35,7 @@
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/UserFolders.h"
+#include "engine/platform/desktop/DesktopNotifications.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
@@ -193,11 +194,19 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
   if (!windowed && options.width > 0) Screen::SetSize(options.width, options.height);
   std::string summary;
   bool ok = true;
+  // Reminders on the desktop in a window run (headless, they are only recorded); it outlives the
+  // world, and at its end hands what is still to come to the desktop's timers.
+  std::optional<DesktopNotifications> reminders;
+  if (windowed)
+    reminders.emplace(
+        DesktopNotifications::Options{.iconFolder = (Assets::Folder() / "icons").string()});
   {
     World world;
     RecordingDevice* recording = nullptr;
-    EngineSystems systems = AddEngineSystems(
-        world, {.audioDevice = OpenAudio(windowed, options, recording), .store = &store});
+    EngineSystems systems =
+        AddEngineSystems(world, {.audioDevice = OpenAudio(windowed, options, recording),
+                                 .store = &store,
+                                 .notifications = reminders ? &*reminders : nullptr});
     if (recording) systems.audio.CountClips();
     InputSystem& input = systems.input;
     SceneManager& scenes = systems.scenes;

@@ -16,12 +16,14 @@
 #include "game/catching/Fish.h"
 #include "game/catching/FishSpawner.h"
 #include "game/core/CurrentLevel.h"
+#include "game/core/MoneyRecource.h"
 #include "game/core/SimpleTrigger.h"
 #include "game/customers/CashierManager.h"
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/MoneyStacker.h"
 #include "game/customers/MoneyStackerManager.h"
 #include "game/customers/Tip.h"
+#include "game/effects/ArrowRenderer.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/ScriptableInventory.h"
 #include "game/inventory/StackPivot.h"
@@ -45,13 +47,20 @@ constexpr double kSidestep = 0.6;
 constexpr float kWellOnTheWay = 3;  // metres made after a recovery that end the stuck spell
 constexpr double kShunFor = 20;
 constexpr double kReplanInterval = 0.5;
-constexpr double kAdviceInterval = 0.5;  // a judge that does not act looks this often  // a fish moves: its way is planned again this often
+constexpr double kAdviceInterval = 0.5;  // a judge that does not act looks this often  // a fish
+                                         // moves: its way is planned again this often
 // A goal that takes longer than this is given up.
 constexpr double kMostSeconds = 60;
 constexpr double kMostCatchSeconds = 120;
 // Bills on the pile worth the walk while other things wait.
 constexpr int kWorthCollecting = 10;
-constexpr double kTillPatience = 5;  // at the till with no one paying, the player moves on
+// At the till with no one paying, the player moves on and leaves the till be for a while (the
+// tutorial may be holding the checkout back until more customers queue).
+constexpr double kTillPatience = 5;
+// Where the arrow leads and nothing happens for this long, the player steps out and back in.
+constexpr double kArrowPatience = 3;
+// The arrow's way mark (the kitchen's door) is walked through, this far past it.
+constexpr float kPastWayMark = 1.5f;
 // Stepping out of a zone to come back in: this far, toward where the player came from, or else
 // toward the open plaza.
 constexpr float kStepOut = 2.5f;
@@ -124,14 +133,24 @@ bool InWalkArea(const FishSpawner& pond, vec3 point) {
 
 const char* AutoPlayer::GoalName(Goal goal) {
   switch (goal) {
-    case Goal::None: return "choose";
-    case Goal::TapPanel: return "tap";
-    case Goal::Cashier: return "till";
-    case Goal::Deliver: return "deliver";
-    case Goal::CollectTip: return "pick up";
-    case Goal::CollectMoney: return "collect";
-    case Goal::Catch: return "catch";
-    case Goal::Idle: return "idle";
+    case Goal::None:
+      return "choose";
+    case Goal::TapPanel:
+      return "tap";
+    case Goal::FollowArrow:
+      return "follow the arrow to";
+    case Goal::Cashier:
+      return "till";
+    case Goal::Deliver:
+      return "deliver";
+    case Goal::CollectTip:
+      return "pick up";
+    case Goal::CollectMoney:
+      return "collect";
+    case Goal::Catch:
+      return "catch";
+    case Goal::Idle:
+      return "idle";
   }
   return "?";
 }
@@ -190,6 +209,11 @@ void AutoPlayer::LateUpdate() {
     path_.clear();
   }
   std::erase_if(shunned_, [](const Shunned& s) { return s.until <= Time::time(); });
+  // The arrow shows up, moves on or goes: the player looks again at what to do.
+  if (GameObject* arrow = ArrowTarget(); arrowSeen_ != arrow) {
+    arrowSeen_ = arrow;
+    if (task_.goal != Goal::TapPanel) task_.goal = Goal::None;
+  }
   if (!acting) {
     if (Time::time() >= nextAdvice_) {
       task_ = Choose();
@@ -217,6 +241,7 @@ AutoPlayer::Task AutoPlayer::Choose() {
   task.startedAt = PlayerPosition();
   if (PanelToTap(task)) return task;
   if (!CanMove()) return task;  // a panel's clip or a ride holds the player: wait
+  if (ArrowToFollow(task)) return task;
   auto* queue = CashierWaitingQueue::Instance;
   auto* till = CashierManager::Instance;
   if (queue && till && queue->WaitingCount() > 0 && !IsShunned(ZoneOf(till->trigger.Get()))) {
@@ -252,6 +277,52 @@ bool AutoPlayer::PanelToTap(Task& task) const {
     return true;
   }
   return false;
+}
+
+GameObject* AutoPlayer::ArrowTarget() const {
+  if (!arrow_) arrow_ = world().FindObjectOfType<ArrowRenderer>();
+  return arrow_ ? arrow_->ShownTarget() : nullptr;
+}
+
+bool AutoPlayer::ArrowToFollow(Task& task) const {
+  GameObject* target = ArrowTarget();
+  if (!target) return false;
+  if (auto* fish = target->GetComponent<Fish>()) {
+    // A fish to catch; with a full backpack the player sees to that first.
+    Inventory* backpack = Backpack();
+    if (!backpack || !backpack->HasSpace() || !fish->IsReadyToCatch() || fish->IsCatched())
+      return false;
+    task.goal = Goal::Catch;
+    task.fish = fish;
+    task.target = fish->transform().Position();
+    task.what = fish->ItemName() + " (the arrow's)";
+    return true;
+  }
+  task.goal = Goal::FollowArrow;
+  task.target = target->transform().Position();
+  task.what = target->name();
+  // A place to walk into is a zone; anything else marks the way, and the player walks on
+  // through it the way it was going.
+  if (!target->GetComponent<SimpleTrigger>()) {
+    vec3 on = task.target - task.startedAt;
+    on.y = 0;
+    if (glm::length(on) > 0.1f) task.target += glm::normalize(on) * kPastWayMark;
+  }
+  task.seenActivity = Activity();
+  return !IsShunned(task.target);
+}
+
+uint64_t AutoPlayer::Activity() const {
+  auto* pile = MoneyStackerManager::Instance;
+  auto* queue = CashierWaitingQueue::Instance;
+  const Inventory* backpack = Backpack();
+  uint64_t mixed = 0;
+  for (int64_t value :
+       {int64_t{MoneyRecource::Value},
+        int64_t{pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0},
+        int64_t{queue ? queue->WaitingCount() : 0}, int64_t{backpack ? backpack->ItemsCount() : 0}})
+    mixed = (mixed ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
+  return mixed;
 }
 
 // A station of a kind the backpack holds, with room on its pile. With `onlyWhenFull`, only when
@@ -331,18 +402,18 @@ bool AutoPlayer::FishToCatch(Task& task) const {
   float bestScore = 0;
   for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>())
     for (const Ref<Catchable>& live : pond->spawnedFishs) {
-    auto* fish = dynamic_cast<Fish*>(live.Get());
-    if (!fish || !fish->IsReadyToCatch() || fish->IsCatched()) continue;
-    if (!InWalkArea(*pond, fish->transform().Position())) continue;  // one that strayed
-    std::optional<int> wanted = need(fish->ItemName());
-    if (!wanted) continue;
-    vec3 where = fish->transform().Position();
-    if (IsShunned(where)) continue;
-    float score = Flat(at, where) + (*wanted > 0 ? 0.f : 40.f);
-    if (!best || score < bestScore) {
-      best = fish;
-      bestScore = score;
-    }
+      auto* fish = dynamic_cast<Fish*>(live.Get());
+      if (!fish || !fish->IsReadyToCatch() || fish->IsCatched()) continue;
+      if (!InWalkArea(*pond, fish->transform().Position())) continue;  // one that strayed
+      std::optional<int> wanted = need(fish->ItemName());
+      if (!wanted) continue;
+      vec3 where = fish->transform().Position();
+      if (IsShunned(where)) continue;
+      float score = Flat(at, where) + (*wanted > 0 ? 0.f : 40.f);
+      if (!best || score < bestScore) {
+        best = fish;
+        bestScore = score;
+      }
     }
   if (!best) return false;
   task.goal = Goal::Catch;
@@ -418,7 +489,17 @@ bool AutoPlayer::Pursue(Task& task) {
         task.seenCount = queue->WaitingCount();
         task.arrivedAt = now;
       }
-      return now - task.arrivedAt < kTillPatience;
+      if (now - task.arrivedAt < kTillPatience) return true;
+      shunned_.push_back({task.target, now + kShunFor});
+      return false;
+    }
+    case Goal::FollowArrow: {
+      if (!arrive(kArrived)) return true;
+      if (const uint64_t seen = Activity(); seen != task.seenActivity) {
+        task.seenActivity = seen;
+        task.arrivedAt = now;  // something happens here: wait for it
+      }
+      return now - task.arrivedAt < kArrowPatience || stepOutAndBack();
     }
     case Goal::Deliver: {
       Chef* chef = task.station.Get();

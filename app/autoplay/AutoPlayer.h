@@ -1,8 +1,9 @@
 // The built-in player. It plays through the screen alone, as a finger does (a tap on a panel's
 // button, a press and a drag of the invisible joystick), and reads the scene only to decide, so
 // whatever it reaches a player can reach. At each moment it has one goal, chosen by a fixed
-// order of needs (a panel to tap away, customers waiting at the till, fish for a station that
-// has room, tips on the floor, the money pile, fish to catch), walks there on a way planned over the island, and
+// order of needs (a panel to tap away, the tutorial's arrow to follow, customers waiting at the
+// till, fish for a station that has room, tips on the floor, the money pile, fish to catch),
+// walks there on a way planned over the island, and
 // recovers when it makes no way: it plans again on a fresh map, steps aside, and at last gives
 // the goal up for a while. Its choices hang on the game's state and its own seed alone, so the
 // same seed and save play the same game.
@@ -28,11 +29,14 @@ class InputManager;
 class Inventory;
 class Tip;
 
+class ArrowRenderer;
+
 class AutoPlayer : public engine::Component {
  public:
   enum class Goal : uint8_t {
     None,
     TapPanel,
+    FollowArrow,
     Cashier,
     Deliver,
     CollectTip,
@@ -72,6 +76,7 @@ class AutoPlayer : public engine::Component {
     engine::Ref<Fish> fish;     // Catch: the fish chased now
     engine::Ref<Tip> tip;       // CollectTip
     engine::vec2 tapAt{0};      // TapPanel
+    uint64_t seenActivity = 0;  // FollowArrow: what the player saw change last
     double since = 0;           // game time the task began
     double arrivedAt = -1;      // game time the player reached its target, if it did
     int seenCount = -1;         // Cashier, CollectMoney: the count when last seen changing
@@ -88,6 +93,12 @@ class AutoPlayer : public engine::Component {
   // Picks the next task from the needs of the moment.
   Task Choose();
   bool PanelToTap(Task& task) const;
+  // Where the tutorial's arrow leads, while it shows: a fish to catch or a place to walk into.
+  bool ArrowToFollow(Task& task) const;
+  engine::GameObject* ArrowTarget() const;
+  // Money, bills on the pile, customers at the till and fish in the backpack, mixed into one
+  // number that changes whenever one of them does.
+  uint64_t Activity() const;
   bool FishToCatch(Task& task) const;
   bool StationToDeliver(Task& task, bool onlyWhenFull) const;
   bool TipToPickUp(Task& task) const;
@@ -106,7 +117,9 @@ class AutoPlayer : public engine::Component {
   uint64_t NextRandom();
 
   std::unique_ptr<VirtualFinger> finger_;
-  engine::Ref<InputManager> joystick_;  // the game's reader of the finger
+  engine::Ref<InputManager> joystick_;         // the game's reader of the finger
+  mutable engine::Ref<ArrowRenderer> arrow_;   // the tutorial's, found when first needed
+  engine::Ref<engine::GameObject> arrowSeen_;  // where the arrow led in the last frame
   WalkMap map_;
   Task task_;
   std::vector<engine::vec3> path_;
@@ -117,9 +130,9 @@ class AutoPlayer : public engine::Component {
   // Progress: where the player was when last measured, and when.
   engine::vec3 checkPosition_{0};
   double checkTime_ = 0;
-  int stuckCount_ = 0;             // in a row, for the current task
-  float madeSinceRecovery_ = 0;    // metres walked since the last recovery
-  double sidestepUntil_ = -1;      // stepping aside until then
+  int stuckCount_ = 0;           // in a row, for the current task
+  float madeSinceRecovery_ = 0;  // metres walked since the last recovery
+  double sidestepUntil_ = -1;    // stepping aside until then
   engine::vec3 sidestepDirection_{0};
   struct Shunned {
     engine::vec3 target;

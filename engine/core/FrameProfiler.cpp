@@ -8,8 +8,8 @@ namespace engine {
 
 const char* SectionName(FrameSection section) {
   static constexpr std::array<const char*, kFrameSections> kNames{
-      "Input", "Physics", "Audio",    "Tools",   "Scenes", "Render",
-      "Store", "Update",  "Routines", "Present", "Other"};
+      "Input",  "Physics", "Audio",  "Tools",    "Scenes",  "Render",
+      "Notify", "Store",   "Update", "Routines", "Present", "Other"};
   return kNames[static_cast<size_t>(section)];
 }
 
@@ -27,6 +27,8 @@ FrameSection SectionOf(SystemSlot slot) {
       return FrameSection::Scenes;
     case SystemSlot::Render:
       return FrameSection::Render;
+    case SystemSlot::Notifications:
+      return FrameSection::Notifications;
     case SystemSlot::Store:
       return FrameSection::Store;
   }

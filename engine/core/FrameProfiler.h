@@ -15,17 +15,18 @@
 namespace engine {
 
 enum class FrameSection : uint8_t {
-  Input,     // the input system, and a window's events
-  Physics,   // fixed steps with their trigger reports
-  Audio,     // the mixer
-  Tools,     // the developer tools: live reload, the overlay
-  Scenes,    // scene loads at the frame's end
-  Render,    // building and drawing the frame
-  Store,     // handing the frame's writes to the store's writer
-  Update,    // Start, Update, LateUpdate and destructions of the components
-  Routines,  // routines resumed after Update and at the end of the frame
-  Present,   // showing the picture (with the wait for the display) and pacing the frame
-  Other,     // everything outside a scope
+  Input,          // the input system, and a window's events
+  Physics,        // fixed steps with their trigger reports
+  Audio,          // the mixer
+  Tools,          // the developer tools: live reload, the overlay
+  Scenes,         // scene loads at the frame's end
+  Render,         // building and drawing the frame
+  Notifications,  // the reminders handed to the notification service
+  Store,          // handing the frame's writes to the store's writer
+  Update,         // Start, Update, LateUpdate and destructions of the components
+  Routines,       // routines resumed after Update and at the end of the frame
+  Present,        // showing the picture (with the wait for the display) and pacing the frame
+  Other,          // everything outside a scope
   Count
 };
 inline constexpr size_t kFrameSections = static_cast<size_t>(FrameSection::Count);

@@ -2,7 +2,7 @@
 // loop.
 //
 // One frame, in this order; in each phase the systems run in table order (SystemSlot: input,
-// physics, audio, tools, scenes, render, store), whichever was made first:
+// physics, audio, tools, scenes, render, notifications, store), whichever was made first:
 //   1. time advances (the step is capped at Time::maximumDeltaTime)
 //   2. systems read input: the frame's pointer and keys; a press or release reaches the
 //      interface (a button) before any game code sees it
@@ -99,11 +99,12 @@ class World {
   // and ends with it (after its scenes, so components may use it to the last); a lent one stays
   // its owner's (the save outlives a run) and leaves the table when it ends. Either replaces the
   // system of its kind.
-  template <class T, class... Args>
-  T& Add(Args&&... args) {
+  // `Made` may implement the interface T, which is what Get<T>() then finds.
+  template <class T, class Made = T, class... Args>
+  Made& Add(Args&&... args) {
     Remove<T>();
-    auto made = std::make_unique<T>(*this, std::forward<Args>(args)...);
-    T& system = *made;
+    auto made = std::make_unique<Made>(*this, std::forward<Args>(args)...);
+    Made& system = *made;
     Place(T::kSlot, Kind<T>(), system, std::move(made));
     return system;
   }

@@ -14,7 +14,7 @@ class World;
 // its commit at the end of the frame holds everything the frame's other steps wrote. The
 // developer tools (live reload) come before the scenes, so a scene load they ask for at the
 // frame's end is carried out at that same end.
-enum class SystemSlot : uint8_t { Input, Physics, Audio, Tools, Scenes, Render, Store };
+enum class SystemSlot : uint8_t { Input, Physics, Audio, Tools, Scenes, Render, Notifications, Store };
 inline constexpr size_t kSystemSlots = static_cast<size_t>(SystemSlot::Store) + 1;
 
 class WorldSystem {

@@ -11,6 +11,7 @@
 #include "game/core/MoneyRecource.h"
 #include "game/inventory/Inventory.h"
 #include "game/kitchen/Chef.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/TestGame.h"
 
 using namespace engine;
@@ -21,7 +22,9 @@ namespace {
 constexpr const char* kStation1Chef = "Restaurant/Kitchen/Station1/Unlocked/Chef";
 
 struct Island : TestGame {
-  explicit Island(uint64_t seed) {
+  // `finished`: tutorial steps the save holds as finished.
+  explicit Island(uint64_t seed, std::initializer_list<const char*> finished = {}) {
+    for (const char* step : finished) store->SetInt(step, 1);
     Random::InitState(seed);
     loaded = Load("Level1");
     AutoPlayer& made = world.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
@@ -51,12 +54,28 @@ TEST(AutoPlayerTest, PlaysTheLoopFromAFreshSaveAndTheSameSeedPlaysTheSameGame) {
     // Caught, delivered, cooked, eaten, paid at the till and collected from the pile.
     ASSERT_TRUE(game.PlayUntil([] { return MoneyRecource::Value > 0; }, 300))
         << "no money after 300 s; the player was at: " << game.player->Plan();
+    // It follows the tutorial to its end, as a new player would.
+    for (const char* step : testing_support::kLevelTutorialSteps)
+      ASSERT_TRUE(game.PlayUntil([&] { return game.store->GetInt(step) == 1; }, 300))
+          << step << " not finished; the player was at: " << game.player->Plan() << " at "
+          << Time::time() << " s";
     game.Seconds(10);
     EXPECT_EQ(game.player->goalsAbandoned(), 0);
     end = game.store->Dump();
     end["time"] = Time::time();
   }
   EXPECT_EQ(ends[0], ends[1]);
+}
+
+// The last step asks for a walk onto the money pile, which holds no bills: only the arrow says
+// to go there.
+TEST(AutoPlayerTest, GoesWhereTheTutorialsArrowLeads) {
+  Island game(3, {"TutorialCatchFish", "TutorialDeliverFish", "TutorialServeCustomers",
+                  "TutorialCheckOut"});
+  ASSERT_TRUE(game.loaded);
+  ASSERT_TRUE(game.PlayUntil([&] { return game.store->GetInt("TutorialCollectMoney") == 1; }, 30))
+      << game.player->Plan();
+  EXPECT_EQ(game.player->goalsAbandoned(), 0);
 }
 
 TEST(AutoPlayerTest, FindsAnotherWayWhenAWallBlocksTheOneItPlanned) {

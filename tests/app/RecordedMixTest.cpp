@@ -1,5 +1,6 @@
 // The sound of the island tour, recorded by a headless run (--audio-wav): what it plays, and
-// that it neither clips nor jumps in loudness.
+// that it neither clips nor jumps in loudness. The save has been through the tutorial, so
+// customers come in while the tour goes round.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "engine/audio/Wav.h"
+#include "engine/prefs/PrefsStore.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 
@@ -20,6 +23,13 @@ TEST(RecordedMixTest, TheTourIsHeardWithoutClippingAtASteadyLoudness) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("shoreline-mix-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
+  {
+    auto opened = engine::PrefsStore::Open(dir);
+    ASSERT_TRUE(opened.store) << opened.error;
+    testing_support::FinishTutorial(*opened.store);
+    opened.store->CommitFrame();
+    ASSERT_TRUE(opened.store->Flush());
+  }
   const auto wav = dir / "mix.wav";
   std::string command = std::string(SHORELINE_BINARY) + " --headless --save " + dir.string() +
                         " --audio-wav " + wav.string() + " 2>&1";

@@ -36,6 +36,7 @@
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/support/FinishedTutorial.h"
 
 using testing_support::g_allocations;
 using testing_support::g_counting;
@@ -323,6 +324,7 @@ TEST(SteadyFrameAllocationTest, SavingEveryFrameAllocatesNothingOnceWarm) {
 TEST(SteadyFrameAllocationTest, TheKitchenAtWorkAllocatesNothingOnceWarm) {
   auto saved = PrefsStore::InMemory();
   saved->SetString("PlayerBackpack", R"({"Sardine":4})");
+  testing_support::FinishTutorial(*saved);  // it would stage customers at the rail
   player_test::PlayerWorld game("Level1", saved.get());
   ASSERT_TRUE(game.loaded);
   auto& chef = game.Get<Chef>("Restaurant/Kitchen/Station1/Unlocked/Chef");
@@ -359,6 +361,7 @@ TEST(SteadyFrameAllocationTest, CustomersAtWorkAllocateNothingOnceWarm) {
   saved->SetString(StoreKeys::CustomerSpawner,
                    R"({"customerData":[{"BillAmount":10},{"BillAmount":10},{"BillAmount":10}]})");
   saved->SetInt(StoreKeys::MoneyStacker, 40);
+  testing_support::FinishTutorial(*saved);  // it would hold the customers back
   player_test::PlayerWorld game("Level1", saved.get());
   ASSERT_TRUE(game.loaded);
   auto& paying = game.Get<CustomerSpawner>("Restaurant/Customers/PayingCustomers");

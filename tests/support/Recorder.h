@@ -50,7 +50,7 @@ class RecordingSystem final : public engine::WorldSystem {
  public:
   static constexpr engine::SystemSlot kSlot = S;
   static constexpr std::array<const char*, engine::kSystemSlots> kNames{
-      "input", "physics", "audio", "tools", "scenes", "render", "store"};
+      "input", "physics", "audio", "tools", "scenes", "render", "notifications", "store"};
 
   explicit RecordingSystem(engine::World&) {}
   ~RecordingSystem() override { Note("ends"); }

@@ -1,6 +1,7 @@
 """The Level1 scene: its managers, the sun, the player, the camera and the screens, the places
 that code finds by path, and one copy of each area's template."""
 from scenegen import component, instance, node, override
+from level import tutorial
 from level.island import UNDERWATER_COLOR, UNDERWATER_DEPTH
 from level.layout import CUSTOMER_SPAWN, PLAYER_START
 
@@ -18,6 +19,9 @@ def managers():
                 component("AudioPlayer", audioSource="Managers"),
                 component("GameResourceManager", cash="Cash", levelNumber="LevelNumber",
                           levelResource="CurrentLevel", moneyRecource="MoneyRecource"),
+                # The developer's keys: time scale on keypad 0 to 3, money while keypad Enter
+                # is held.
+                component("TolvanSpshial"),
                 children=[node("AudioManager", component("AudioManager",
                                                          ListenerArea=LISTENER_AREA)),
                           soundscape()])
@@ -40,6 +44,24 @@ def sun():
                                  shadowDistance=30, underwaterColor=UNDERWATER_COLOR,
                                  underwaterDepth=UNDERWATER_DEPTH),
                 position=(0, 20, 0), rotation=(52, -32, 0))
+
+
+# Reminders after the player leaves: from 19:00 and a few minutes on the day, then a day apart;
+# the texts move on by one each day the game is left.
+REMINDERS = (
+    ("The sardines are biting", "Your pond is full of fish and the cook is waiting. Come back and catch a few!", 0),
+    ("Hungry customers!", "The stools at the rail are filling up. Fresh fish, anyone?", 24),
+    ("Money on the pile", "Your customers left their bills by the till. Walk over and collect them!", 48),
+    ("Shoreline Kitchen misses you", "The rail is still turning. Cook something good today!", 96),
+)
+
+
+def reminders():
+    """Kept across scene loads; its scheduling runs when the game goes to the background."""
+    return node("Reminders", component(
+        "LocalNotificationManager", channelName="shoreline", startClock=19, minuteRange=30,
+        startDiff_tillClock=2, accentColor=[0.1, 0.55, 0.75, 1],
+        localNotifications=[{"title": t, "content": c, "delayInHour": d} for t, c, d in REMINDERS]))
 
 
 # References from one area to another (or to the screens), where both paths are known.
@@ -65,5 +87,9 @@ def level1(areas):
         instance("GameUI", "GameUI"),
         instance("InventoryHUD", "InventoryHUD"),
         node("Places", children=[node("PlayerStart", position=PLAYER_START),
-                                 node("CustomerSpawn", position=CUSTOMER_SPAWN)]),
-        *(instance("level1/" + name, overrides=LINKS.get(name, ())) for name in areas)]}
+                                 node("CustomerSpawn", position=CUSTOMER_SPAWN),
+                                 tutorial.shop_doors()]),
+        *(instance("level1/" + name, overrides=LINKS.get(name, ())) for name in areas),
+        reminders(),
+        tutorial.arrow(),
+        tutorial.tutorial()]}

@@ -57,6 +57,7 @@ Lines Join(std::initializer_list<Lines> parts) {
 struct FrameTest : ::testing::Test {
   FrameTest() {
     world->Add<RecordingSystem<SystemSlot::Store>>();
+    world->Add<RecordingSystem<SystemSlot::Notifications>>();
     world->Add<RecordingSystem<SystemSlot::Render>>();
     world->Add<RecordingSystem<SystemSlot::Scenes>>();
     world->Add<RecordingSystem<SystemSlot::Tools>>();
@@ -90,8 +91,9 @@ TEST_F(FrameTest, AppEventsReachTheComponentsFirstAndTheWorldsEndEndsItsSystemsA
   EXPECT_EQ(Take(), Join({Phase("Pause", {"c.Pause"}), Phase("Quit", {"c.Quit"})}));
 
   world.reset();
-  EXPECT_EQ(Take(), (Lines{"c.OnDisable", "c.OnDestroy", "store.ends", "render.ends", "scenes.ends",
-                           "tools.ends", "audio.ends", "physics.ends", "input.ends"}));
+  EXPECT_EQ(Take(), (Lines{"c.OnDisable", "c.OnDestroy", "store.ends", "notifications.ends",
+                           "render.ends", "scenes.ends", "tools.ends", "audio.ends",
+                           "physics.ends", "input.ends"}));
 }
 
 // Another kind of system for the input slot.

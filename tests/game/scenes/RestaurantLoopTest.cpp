@@ -3,6 +3,7 @@
 // pay when the player stands at the till; walking over the pile pays the bills into the money.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/customers/CustomerStateManager.h"
 #include "game/customers/MoneyStacker.h"
 #include "tests/game/player/PlayerWorld.h"
+#include "tests/support/FinishedTutorial.h"
 
 using namespace engine;
 using player_test::PlayerWorld;
@@ -35,7 +37,13 @@ struct RestaurantLoopTest : ::testing::Test {
     return static_cast<int>(game.world.FindObjectsOfType<CustomerStateManager>().size());
   }
 
-  PlayerWorld game{"Level1"};
+  // A player past the tutorial, which would hold the customers back until three fish are caught.
+  std::unique_ptr<PrefsStore> saved = [] {
+    auto store = PrefsStore::InMemory();
+    testing_support::FinishTutorial(*store);
+    return store;
+  }();
+  PlayerWorld game{"Level1", saved.get()};
 };
 
 TEST_F(RestaurantLoopTest, CustomersEatTheDeliveredFishPayAtTheTillAndThePileBecomesMoney) {
@@ -61,8 +69,7 @@ TEST_F(RestaurantLoopTest, CustomersEatTheDeliveredFishPayAtTheTillAndThePileBec
       << "to the till";
   ASSERT_TRUE(PlayUntil(
       [&] {
-        return CashierWaitingQueue::Instance->WaitingCount() == 0 &&
-               MoneyStacker::StackCount() > 0;
+        return CashierWaitingQueue::Instance->WaitingCount() == 0 && MoneyStacker::StackCount() > 0;
       },
       10))
       << "everyone queued pays";

@@ -1,0 +1,4 @@
+// Registers the shared effects: the guiding arrow, billboards, splashes, Bezier helpers.
+#pragma once
+
+void RegisterEffectsTypes();

@@ -1,0 +1,4 @@
+// Registers the reminders' manager.
+#pragma once
+
+void RegisterNotificationTypes();

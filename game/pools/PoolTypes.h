@@ -1,0 +1,4 @@
+// Registers the object pools' components.
+#pragma once
+
+void RegisterPoolTypes();

@@ -1,0 +1,4 @@
+// Registers the tutorial runner and its steps.
+#pragma once
+
+void RegisterTutorialTypes();
