@@ -15,7 +15,8 @@ constexpr size_t kVoicesReserved = 64;
 }  // namespace
 
 AudioMixer::AudioMixer(World& world, std::unique_ptr<AudioDevice> device)
-    : device_(std::move(device)) {
+    : device_(std::move(device)),
+      limiterRelease_(1 - std::exp(-1 / (kRelease * static_cast<float>(device_->sampleRate())))) {
   voices_.reserve(kVoicesReserved);
   mix_.reserve(static_cast<size_t>(std::ceil(Time::maximumDeltaTime() * device_->sampleRate())) +
                1);
@@ -78,8 +79,17 @@ void AudioMixer::Render() {
     return !source || !Advance(voice, *source, frames, mix);
   });
   if (!heard) return;
-  for (float& s : mix_) s = std::clamp(s, -1.f, 1.f);
+  Limit(mix_);
   device_->Write(mix_);
+}
+
+void AudioMixer::Limit(std::vector<float>& mix) {
+  for (float& s : mix) {
+    const float level = std::abs(s);
+    if (level * limiterGain_ > kCeiling) limiterGain_ = kCeiling / level;
+    s *= limiterGain_;
+    limiterGain_ += (1 - limiterGain_) * limiterRelease_;
+  }
 }
 
 // ---- listeners

@@ -2,7 +2,9 @@
 // step of every frame (so after every Update, routine and LateUpdate of the frame), by the
 // frame's unscaled step: sounds keep the pace of the clock whatever the time scale, and a
 // headless run with a fixed step ends them on the same frame every time. The mix goes to the
-// device; with a silent one, or no enabled AudioListener, it only keeps time.
+// device; with a silent one, or no enabled AudioListener, it only keeps time. A limiter on the
+// whole mix keeps it under kCeiling: where the sounds together would pass it, the mix turns down
+// at once just enough and comes back smoothly (a crowd of sounds is heard softer, never clipped).
 //
 // The world makes it (`world.Add<AudioMixer>(device)`); sources and listeners find it through
 // `world().Get<AudioMixer>()`. Steady frames allocate nothing.
@@ -24,6 +26,8 @@ namespace engine {
 class AudioMixer final : public WorldSystem {
  public:
   static constexpr SystemSlot kSlot = SystemSlot::Audio;
+  static constexpr float kCeiling = 0.95f;  // the loudest sample written (-0.45 dBFS)
+  static constexpr float kRelease = 0.2f;   // s: the limiter's way back to full volume
 
   explicit AudioMixer(World& world,
                       std::unique_ptr<AudioDevice> device = std::make_unique<SilentDevice>());
@@ -67,12 +71,15 @@ class AudioMixer final : public WorldSystem {
   // Moves a voice on by `frames` device samples, adding it into `mix` if not null; false once
   // it has ended.
   bool Advance(Voice& voice, const AudioSource& source, size_t frames, float* mix) const;
+  void Limit(std::vector<float>& mix);
 
   std::unique_ptr<AudioDevice> device_;
   std::vector<Voice> voices_;
   std::vector<float> mix_;
   std::vector<AudioListener*> listeners_;
   double pendingFrames_ = 0;  // the part of a device sample that the last frames left over
+  float limiterGain_ = 1;
+  float limiterRelease_;  // the share of the way back to full volume the gain goes a sample
   bool warnedListeners_ = false;
   bool muted_ = false;
   bool countingClips_ = false;

@@ -36,6 +36,8 @@ Clip Make(GameSound sound, const std::string& name, float k) {
   switch (sound) {
     case GameSound::Step:
       return AudioClip::Click(name, 0.035f * k, 0.09f);
+    case GameSound::StepWood:
+      return AudioClip::Tone(name, 190 * k, 0.06f, 0.14f);
     case GameSound::StepWater:
       return AudioClip::Chirp(name, 320 * k, 180 * k, 0.09f, 0.07f);
     case GameSound::Splash:

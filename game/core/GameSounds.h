@@ -11,6 +11,7 @@
 
 enum class GameSound {
   Step,
+  StepWood,
   StepWater,
   Splash,
   Dive,
@@ -32,10 +33,11 @@ enum class GameSound {
   CoinToPad,
 };
 constexpr auto EnumNames(GameSound) {
-  return std::array{"Step",         "StepWater",   "Splash", "Dive",    "FishToBackpack",
-                    "BackpackFull", "FishToChef",  "Chop",   "Sizzle",  "DishLaunch",
-                    "DishLand",     "CustomerSit", "Eat",    "Pay",     "BillDrop",
-                    "PanelOpen",    "PanelClose",  "Button", "LevelUp", "CoinToPad"};
+  return std::array{"Step",           "StepWood",     "StepWater",   "Splash", "Dive",
+                    "FishToBackpack", "BackpackFull", "FishToChef",  "Chop",   "Sizzle",
+                    "DishLaunch",     "DishLand",     "CustomerSit", "Eat",    "Pay",
+                    "BillDrop",       "PanelOpen",    "PanelClose",  "Button", "LevelUp",
+                    "CoinToPad"};
 }
 
 // Makes the clips and adds them to the AudioLibrary; the game's type registration calls it.

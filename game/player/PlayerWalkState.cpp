@@ -1,12 +1,12 @@
 #include "game/player/PlayerWalkState.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameSounds.h"
 #include "game/core/Tags.h"
 #include "game/player/CameraManager.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerSwimState.h"
-#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -44,8 +44,10 @@ void PlayerWalkState::OnRidableActive(IRidable& ridable) {
 
 void PlayerWalkState::OnUpdate() {
   PlayerMovementState::OnUpdate();
-  if (Stepped(kStride)) PlaySound(GameSound::Step);
   Collider* ground = GroundTest();
+  if (Stepped(kStride))
+    PlaySound(ground && ground->gameObject().CompareTag(Tags::Wood) ? GameSound::StepWood
+                                                                    : GameSound::Step);
   if (!ground || !ground->gameObject().CompareTag(Tags::Water)) return;
   if (PlayerSwimState* swim = swimState.Get()) stateManager->ChangeState(*swim);
 }

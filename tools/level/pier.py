@@ -40,6 +40,10 @@ RAIL_FLARE = 0.8  # how far out and back the railings splay at the ramp's foot
 BOARDING = (1, 0.55, 0.7, 0.6)
 
 
+# The tag of boards underfoot: footsteps on them sound of wood.
+WOOD_TAG = "Wood"
+
+
 def mm(value):
     return round(value, 3)
 
@@ -59,11 +63,12 @@ def ramp(name, z, top):
               mm((top[0] + top[1]) / 2 - back * math.sin(angle) - depth / 2 * math.cos(angle)),
               mm((z[0] + z[1]) / 2 - back * math.cos(angle) + depth / 2 * math.sin(angle)))
     return block(name, centre, (PIER_WIDTH, mm(depth), mm(length)), PLANK,
-                 rotation=(-mm(math.degrees(angle)), 0, 0), layer=GROUND, solid=True)
+                 rotation=(-mm(math.degrees(angle)), 0, 0), layer=GROUND, solid=True, tag=WOOD_TAG)
 
 
 def deck(name, x, z, top):
-    return between(name, x, (top - THICKNESS, top), z, PLANK, layer=GROUND, solid=True)
+    return between(name, x, (top - THICKNESS, top), z, PLANK, layer=GROUND, solid=True,
+                   tag=WOOD_TAG)
 
 
 def planks():

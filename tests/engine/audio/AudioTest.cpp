@@ -61,7 +61,7 @@ TEST_F(AudioTest, OneShotsOverlapOnOneSource) {
   source.PlayOneShot(beep, 0.5f);
   Frames(1);
   EXPECT_EQ(mixer->voiceCount(), 3u);
-  EXPECT_NEAR(device->Peak(), 1.0f, 1e-5f);
+  EXPECT_NEAR(device->Peak(), AudioMixer::kCeiling, 1e-5f);  // 1.0 together, held under it
   source.Play();
   Frames(1);
   EXPECT_EQ(mixer->voiceCount(), 4u) << "the clip plays beside the one-shots";
@@ -143,10 +143,32 @@ TEST_F(AudioTest, SourcesAddedAtRunTimePlayAtOnce) {
   Frames(1);
   EXPECT_EQ(mixer->voiceCount(), 3u);
   EXPECT_TRUE(std::all_of(sources.begin(), sources.end(), [](auto* s) { return s->isPlaying(); }));
-  EXPECT_NEAR(device->Peak(), 1.0f, 1e-5f);  // three beeps of 0.4, held at full scale
+  EXPECT_NEAR(device->Peak(), AudioMixer::kCeiling, 1e-5f);  // three beeps of 0.4, held under it
 
   pool.SetActive(false);
   EXPECT_EQ(mixer->voiceCount(), 0u) << "deactivating a source stops it";
+}
+
+// Sounds that together would pass full scale turn the whole mix down, smoothly: a sound under
+// the ceiling keeps its shape, and the mix comes back to full volume within a second.
+TEST_F(AudioTest, TheLimiterTurnsALoudMixDownInsteadOfClippingAndLetsGo) {
+  auto sine = [](float peak) {
+    std::vector<float> wave(500);
+    for (size_t i = 0; i < wave.size(); ++i)
+      wave[i] = peak * std::sin(0.1f * static_cast<float>(i));
+    return std::make_shared<const AudioClip>("sine", 1000, std::move(wave));
+  };
+  source.PlayOneShot(sine(0.6f));
+  source.PlayOneShot(sine(0.6f));  // 1.2 together
+  Frames(1);
+  EXPECT_NEAR(device->Peak(), AudioMixer::kCeiling, 1e-5f);
+  size_t atTheTop = 0;
+  for (float s : device->last) atTheTop += std::abs(s) > AudioMixer::kCeiling - 0.01f;
+  EXPECT_LT(atTheTop, device->last.size() / 5) << "turned down, not cut flat";
+  Frames(12);  // 1.5 s: over, and the limiter let go
+  source.PlayOneShot(sine(0.6f));
+  Frames(1);
+  EXPECT_NEAR(device->Peak(), 0.6f, 1e-3f);
 }
 
 TEST_F(AudioTest, WithoutAListenerNothingIsHeardButSoundsKeepTime) {
