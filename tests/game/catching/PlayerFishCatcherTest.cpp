@@ -144,8 +144,8 @@ TEST_F(PlayerFishCatcherTest, RoomThatShrinksUnderRunningCatchesCallsOffTheNewes
   // Capacity 3 + 2 while riding, 3 items in, two catches running.
   const Case cases[] = {
       {"a crate emptied into the backpack", [](Inventory& i) { i.Add("Tuna", 1); }, true, 5},
-      {"the ride's extra places taken away", [](Inventory& i) { i.SetTemporaryCapacity(0); },
-       false, 3},
+      {"the ride's extra places taken away", [](Inventory& i) { i.SetTemporaryCapacity(0); }, false,
+       3},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
