@@ -24,11 +24,11 @@ FLAMINGO_PINK = (1, 0.5, 0.64, 1)
 ZONE_PINK = (1, 0.55, 0.7, 0.5)
 SIT_POINT = (0, 0, -0.2)  # where the rider's feet go, the flamingo's feet on the water
 
-# The far shore: an islet north-west across the sea (x, z spans), its top a little over the
-# water so the ground test finds sand; its station on the south-east corner, the dock south of
-# it in the water, facing the pier.
+# The far shore: an islet north-west across the sea (x, z spans), its top a quarter metre over
+# the water (above the waves, within a step, so a swimmer walks out onto it); its station on
+# the south-east corner, the dock south of it in the water, facing the pier.
 FAR_SHORE = ((-24, -8), (47, 57))
-FAR_SHORE_TOP = 0.05
+FAR_SHORE_TOP = 0.25
 FAR_STATION = (-11, 49)
 FAR_DOCK = (-11, 0, 44.5)
 # The ride's walls: along the beach west and east of the pier, and round the islet, this far
