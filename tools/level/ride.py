@@ -11,8 +11,9 @@ from level.greenery import Palm
 from scenegen import component, instance, node, override
 from level.layout import GROUND, OBSTACLE
 from level.palette import SAND, WOOD
-from level.progression import WHITE, board, facing_camera, image, label, lock_sign, rect
-from level.props import palm, recolor, rock
+from level.progression import (WHITE, board, facing_camera, image, label, lock_sign, rect,
+                               standing_zone)
+from level.props import palm, rock
 from level.shapes import block, between
 
 RIDE_LEVEL = 4    # the level the flamingo can be ridden from
@@ -91,15 +92,7 @@ def station_template():
                   levelLock=path + "/Sign/Lock", requiedLevel=RIDE_LEVEL,
                   waitduration=BOARD_WAIT),
         children=[
-            instance("props/Pad", "Mat", (0, 0.04, 0), scale=(ZONE, 0.01, ZONE),
-                     overrides=[recolor(None, ZONE_PINK)]),
-            node("Floor", position=(0, 0.06, 0), children=[
-                board("Board", (170, 170),
-                      node("Back", image((1, 1, 1, 0.3), "ThickRing"), rect((170, 170))),
-                      node("Fill", image(WHITE, "ThickRing", type="Filled", fillOrigin=2,
-                                         fillAmount=0), rect((170, 170))),
-                      node("Arrow", image(WHITE, "Arrow"), rect((80, 80))),
-                      rotation=(90, 0, 0))]),
+            *standing_zone(ZONE, ZONE_PINK),
             block("Post", (0, 1.1, 1.05), (0.1, 2.2, 0.1), WOOD),
             board("Board", (190, 110),
                   node("Back", image(FLAMINGO_PINK, "RoundedRect", type="Sliced", sliceSize=30),
