@@ -11,6 +11,7 @@
 #include "game/core/CurrentLevel.h"
 #include "game/core/GameUIPanelsManager.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerFlamingoState.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerSwimState.h"
 
@@ -32,6 +33,8 @@ const char* MotionOf(const PlayerData& player) {
   if (!movement || !movement->CurrentState()) return "standing";
   if (auto* swim = dynamic_cast<const PlayerSwimState*>(movement->CurrentState()))
     return swim->IsDiving() ? "diving" : "swimming";
+  if (dynamic_cast<const PlayerFlamingoState*>(movement->CurrentState()))
+    return "riding the flamingo";
   return "on foot";
 }
 

@@ -41,9 +41,13 @@ void PlayerFishCatcher::Start() {
     catchArea->OnEnterTriggerEvent.Add(this, &PlayerFishCatcher::OnAreaEnter);
     catchArea->OnExitTriggerEvent.Add(this, &PlayerFishCatcher::OnAreaExit);
   }
-  if (!playerInventory)
+  if (Inventory* backpack = playerInventory.Get()) {
+    backpack->ItemValueChangedEvent().Add(this, &PlayerFishCatcher::OnBackpackCountChanged);
+    backpack->CapacityChangedEvent().Add(this, &PlayerFishCatcher::KeepCatchesWithinRoom);
+  } else {
     Log(gameObject().name() +
         ": PlayerFishCatcher has no playerInventory; the player catches nothing");
+  }
   if (!playerData)
     Log(gameObject().name() + ": PlayerFishCatcher has no playerData; the player catches nothing");
   CatchingCompletedEvent.Add(this, &PlayerFishCatcher::OnFishCaught);
@@ -53,8 +57,25 @@ bool PlayerFishCatcher::CanCatch() const {
   const Inventory* backpack = playerInventory.Get();
   const PlayerData* player = playerData.Get();
   const int extra = flamingoExtraCatchLimit ? flamingoExtraCatchLimit->ExtraLimit : 0;
-  return backpack && player && backpack->HasSpace() &&
-         static_cast<int>(catchingCatchables.size()) < catchLimit + extra && player->CanMove();
+  const int running = static_cast<int>(catchingCatchables.size());
+  return backpack && player && backpack->ItemsCount() + running < backpack->CurrentCapacity() &&
+         running < catchLimit + extra && player->CanMove();
+}
+
+void PlayerFishCatcher::KeepCatchesWithinRoom() {
+  const Inventory* backpack = playerInventory.Get();
+  if (!backpack) return;
+  while (!catchingCatchables.empty() &&
+         backpack->ItemsCount() + static_cast<int>(catchingCatchables.size()) >
+             backpack->CurrentCapacity()) {
+    ICatchable* newest = catchingCatchables.back().Get();
+    if (!newest || !newest->StopCatching(*this)) {
+      catchingCatchables.pop_back();  // gone, or no longer ours: it holds no place
+      OnCatchingStateChanged();
+      continue;
+    }
+    OnCatchingCanceled(*newest);
+  }
 }
 
 void PlayerFishCatcher::OnAreaEnter(Collider& other) {

@@ -3,8 +3,10 @@
 // player may move. A caught fish is counted into the backpack at once, then flies along an arc
 // into the backpack model, which bounces.
 //
-// Space is tested only when a catch starts: catches already running when the backpack fills up
-// still complete and add their fish, so the backpack can end above its capacity.
+// Every running catch holds a place in the backpack: a catch starts only while the fish
+// already in it and those being caught leave a place free, and when the backpack's room
+// shrinks under the running catches (the ride ends, a crate is emptied into it) the newest
+// ones are called off, so catching never fills it past its capacity.
 #pragma once
 
 #include <memory>
@@ -57,4 +59,7 @@ class PlayerFishCatcher : public Catcher {
   void OnAreaEnter(engine::Collider& other);
   void OnAreaExit(engine::Collider& other);
   void OnFishCaught(ICatchable& catchable);
+  // Calls off the newest running catches until those left fit into the backpack's room.
+  void KeepCatchesWithinRoom();
+  void OnBackpackCountChanged(const std::string&, int) { KeepCatchesWithinRoom(); }
 };

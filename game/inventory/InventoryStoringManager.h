@@ -11,8 +11,8 @@
 // kept as it is under its key + ".unreadable" before the next write replaces it: items that are
 // not a text of that form, counts below zero, more than kMostItemKinds names, counts adding up
 // (in 64 bits) to more than kMostStored, a capacity that is not a whole number, below zero or
-// above kMostStored. A backpack above its capacity is restored as it is: catches landing
-// together and a ride's end leave it so.
+// above kMostStored. A backpack above its capacity is restored as it is: a ride's end and a
+// collector's crate leave it so.
 #pragma once
 
 #include <string>

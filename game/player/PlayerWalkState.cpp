@@ -5,6 +5,7 @@
 #include "game/core/Tags.h"
 #include "game/player/CameraManager.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerFlamingoState.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerSwimState.h"
 
@@ -37,7 +38,7 @@ float PlayerWalkState::totalmoveSpeed() const {
 }
 
 void PlayerWalkState::OnRidableActive(IRidable& ridable) {
-  PlayerMovementState* riding = flamingoState.Get();
+  PlayerFlamingoState* riding = flamingoState.Get();
   if (ridable.RidableType() == "Flamingo" && riding && stateManager)
     stateManager->ChangeState(*riding);
 }

@@ -8,13 +8,14 @@
 #include "game/player/PlayerMovementState.h"
 
 class IRidable;
+class PlayerFlamingoState;
 class PlayerSwimState;
 
 class PlayerWalkState : public PlayerMovementState {
  public:
   float moveSpeed = 5;  // world units per second at full drag
   engine::Ref<PlayerSwimState> swimState;
-  engine::Ref<PlayerMovementState> flamingoState;  // the riding state
+  engine::Ref<PlayerFlamingoState> flamingoState;  // the riding state
 
   void Fields(engine::FieldVisitor& v);
 

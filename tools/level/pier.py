@@ -7,6 +7,7 @@ from scenegen import instance, node
 from level.layout import GROUND, OBSTACLE
 from level.palette import PLANK, WOOD
 from level.props import RAIL_HEIGHT, pile, rail_post
+from level.ride import station
 from level.shapes import between, block
 
 PIER_X, PIER_WIDTH = 14, 3
@@ -22,12 +23,12 @@ BOARD_HALF_WIDTH = 0.55  # as the DiveBoard template's plank has it
 THICKNESS = 0.3           # of the deck's boards
 RAMP_TUCK = 0.3           # how far a ramp's foot runs on under what it stands on
 
-# The flamingo's station: a landing west of the deck; the flamingo waits in the water at its
-# spot, where its "FlemingoStation" collider goes, and brings the walls of its ride.
+# The flamingo's station: a landing west of the deck with the boarding zone; the flamingo
+# waits in the water at its spot, facing out to sea, where the station's dock is (ride.py).
 LANDING = ((9.5, 12.5), (22, 26))  # x, z
 BOARDING_ZONE = (11, 24)
 FLAMINGO_SPOT = (7.5, 0, 24)
-FLAMINGO_STATION = (4, 3, 4)  # the collider's size, when the flamingo comes
+FLAMINGO_YAW = -60
 
 SEAM_SPACING = 0.8
 PILE_SPACING, PILE_START = 3, 0.4  # pairs under the deck and platform, from z 16.4
@@ -37,7 +38,6 @@ RAIL_SPACING = 2  # at most this far between a railing's posts
 RAIL_BAR = 0.07   # the bars' thickness
 RAIL_WALL = 0.2   # the unseen wall along a railing that a walker keeps to
 RAIL_FLARE = 0.8  # how far out and back the railings splay at the ramp's foot
-BOARDING = (1, 0.55, 0.7, 0.6)
 
 
 # The tag of boards underfoot: footsteps on them sound of wood.
@@ -170,9 +170,9 @@ def pier():
         deck("Deck", PIER_SPAN, DECK, DECK_TOP),
         node("FlamingoLanding", children=[
             deck("Landing", landing_x, landing_z, DECK_TOP),
-            block("BoardingZone", (BOARDING_ZONE[0], DECK_TOP + 0.01, BOARDING_ZONE[1]),
-                  (2.2, 0.01, 2.2), BOARDING, "Cylinder"),
-            node("FlamingoSpot", position=FLAMINGO_SPOT)]),
+            station("BoardingZone", (BOARDING_ZONE[0], DECK_TOP, BOARDING_ZONE[1]),
+                    FLAMINGO_SPOT),
+            instance("level1/Flamingo", "Flamingo", FLAMINGO_SPOT, (0, FLAMINGO_YAW, 0))]),
         node("Platform", children=[
             ramp("Ramp", PLATFORM_RAMP, (DECK_TOP, PLATFORM_TOP)),
             deck("Top", PIER_SPAN, PLATFORM, PLATFORM_TOP)]),

@@ -9,6 +9,9 @@ BANK = (0.84, 0.78, 0.66, 1)
 BANK_THICKNESS, BANK_OUT = 0.35, 0.075  # a bank's centre stands this far out of the water
 SPAWNER_DEPTH = 0.2
 STONE_OUT = 0.2  # the stones sit on the corners, this far out
+# The sea's fish, in the sea area by the pier, where the flamingo rides: a kind, its levels
+# (they come with the ride), how many and how far from the area's centre they appear.
+SEA_FISH, SEA_LEVEL, SEA_COUNT, SEA_RADIUS = "Fish_Tuna", 4, 8, 5.0
 
 # Lily pads on the water: x, z from the pond's centre, turn.
 LILIES = {
@@ -69,5 +72,10 @@ def pond(p):
 
 def ponds():
     (x, z), (width, depth) = SEA_AREA
+    sea_fish = instance("FishSpawner", "SeaSpawner", (x, -SPAWNER_DEPTH, z), overrides=[
+        override(None, "FishSpawner", {"spawnRadius": SEA_RADIUS, "spawnCount": SEA_COUNT,
+                                       "spawnLevel": SEA_LEVEL, "unlockLevel": SEA_LEVEL,
+                                       "walkArea": "Ponds/SeaArea", "fishPrefab": SEA_FISH})])
     return node("Ponds", children=[*(pond(p) for p in PONDS),
-                                   node("SeaArea", position=(x, 0, z), scale=(width, 1, depth))])
+                                   node("SeaArea", position=(x, 0, z), scale=(width, 1, depth)),
+                                   sea_fish])

@@ -250,6 +250,20 @@ STAND_SIZE = 1.8
 STAND_WAIT = 1.2  # seconds on the stand before the upgrade panel opens
 
 
+def standing_zone(size, color):
+    """What shows on the floor of a zone that fills while the player stands on it: a mat of
+    `color`, `size` across, and on it the ring whose fill is the bar (Floor/Board/Fill)."""
+    return [instance("props/Pad", "Mat", (0, 0.04, 0), scale=(size, 0.01, size),
+                     overrides=[recolor(None, color)]),
+            node("Floor", position=(0, 0.06, 0), children=[
+                board("Board", (170, 170),
+                      node("Back", image((1, 1, 1, 0.3), "ThickRing"), rect((170, 170))),
+                      node("Fill", image(WHITE, "ThickRing", type="Filled", fillOrigin=2,
+                                         fillAmount=0), rect((170, 170))),
+                      node("Arrow", image(WHITE, "Arrow"), rect((80, 80))),
+                      rotation=(90, 0, 0))])]
+
+
 def upgrade_stand_template():
     path = "UpgradeStand"
     return node(
@@ -259,15 +273,7 @@ def upgrade_stand_template():
         component("UpgradeStand", waitduration=STAND_WAIT, trigger=path,
                   progressBar=path + "/Floor/Board/Fill"),
         children=[
-            instance("props/Pad", "Mat", (0, 0.04, 0), scale=(STAND_SIZE, 0.01, STAND_SIZE),
-                     overrides=[recolor(None, STAND_BLUE)]),
-            node("Floor", position=(0, 0.06, 0), children=[
-                board("Board", (170, 170),
-                      node("Back", image((1, 1, 1, 0.3), "ThickRing"), rect((170, 170))),
-                      node("Fill", image(WHITE, "ThickRing", type="Filled", fillOrigin=2,
-                                         fillAmount=0), rect((170, 170))),
-                      node("Arrow", image(WHITE, "Arrow"), rect((80, 80))),
-                      rotation=(90, 0, 0))]),
+            *standing_zone(STAND_SIZE, STAND_BLUE),
             block("Post", (0, 1.1, 1.05), (0.1, 2.2, 0.1), WOOD),
             board("Sign", (190, 110),
                   node("Back", image(TEAL, "RoundedRect", type="Sliced", sliceSize=30),

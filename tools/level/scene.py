@@ -67,7 +67,12 @@ def reminders():
 # References from one area to another (or to the screens), where both paths are known.
 MONEY_COUNTER = "GameUI/GamePlayPanel/HUD/MoneyCounter"
 SPAWN_POINT = "Places/CustomerSpawn"
+FLAMINGO = "Pier/FlamingoLanding/Flamingo"
 LINKS = {
+    "Pier": [
+        override("FlamingoLanding/BoardingZone", "FelamingoStation", {"flamingo": FLAMINGO}),
+        override("FlamingoLanding/Flamingo", "Flamingo_Ridable", {"walls": "FarShore/RideWalls"})],
+    "FarShore": [override("Station", "FelamingoStation", {"flamingo": FLAMINGO})],
     "Restaurant": [
         override("MoneyPile", "MoneyStacker",
                  {"canvas": "GameUI", "moneyTargets": MONEY_COUNTER + "/Coin"}),

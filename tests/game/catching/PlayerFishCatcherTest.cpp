@@ -134,23 +134,69 @@ TEST_F(PlayerFishCatcherTest, ACatchBuzzesOnceWhileTheVibrateSettingIsOn) {
   }
 }
 
-TEST_F(PlayerFishCatcherTest, CatchesRunningWhenTheBackpackFillsUpStillCompleteAboveCapacity) {
-  catcher->catchLimit = 2;
-  backpack.startCapacity = 3;
-  backpack.Add("Sardine", 2);  // one free slot
+TEST_F(PlayerFishCatcherTest, EachRunningCatchHoldsAPlaceSoTwoFinishingTogetherFillItExactly) {
+  catcher->catchLimit = 3;
+  backpack.startCapacity = 4;
+  backpack.Add("Sardine", 2);  // two free places
   Fish& a = StillFish({1, -0.2f, 0});
   Fish& b = StillFish({-1, -0.2f, 0});
-  Frames(2);
-  EXPECT_TRUE(a.HasCatcher() && b.HasCatcher()) << "space is tested only when a catch starts";
-  Seconds(a.catchDuration + 0.1f);
-  EXPECT_TRUE(a.IsCatched() && b.IsCatched());
-  EXPECT_EQ(backpack.ItemsCount(), 4);
   Fish& c = StillFish({0, -0.2f, 1});
+  Frames(2);
+  EXPECT_TRUE(a.HasCatcher() && b.HasCatcher());
+  EXPECT_FALSE(c.HasCatcher()) << "the two running catches hold the two free places";
+  int highest = 0;
+  backpack.ItemValueChangedEvent().Add(
+      [&](const std::string&, int) { highest = std::max(highest, backpack.ItemsCount()); });
+  Seconds(a.catchDuration + 0.1f);
+  EXPECT_TRUE(a.IsCatched() && b.IsCatched()) << "both finished in the same frame";
+  EXPECT_EQ(highest, 4);
+  EXPECT_EQ(backpack.ItemsCount(), 4);
   Seconds(2);
   EXPECT_FALSE(c.HasCatcher()) << "no new catch while the backpack is full";
-  backpack.Remove("Sardine", 2);
+  backpack.Remove("Sardine", 1);
   Frames(1);
   EXPECT_TRUE(c.HasCatcher());
+}
+
+TEST_F(PlayerFishCatcherTest, RoomThatShrinksUnderRunningCatchesCallsOffTheNewestOnes) {
+  struct Case {
+    const char* what;
+    void (*shrink)(Inventory&);
+    bool olderGoesOn;
+    int itemsAfter;
+  };
+  // Capacity 3 + 2 while riding, 3 items in, two catches running.
+  const Case cases[] = {
+      {"a crate emptied into the backpack", [](Inventory& i) { i.Add("Tuna", 1); }, true, 5},
+      {"the ride's extra places taken away", [](Inventory& i) { i.SetTemporaryCapacity(0); }, false,
+       3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    catcher->catchLimit = 2;
+    backpack.startCapacity = 3;
+    backpack.SetTemporaryCapacity(2);
+    backpack.Add("Sardine", 3 - backpack.ItemsCount());  // two free places while riding
+    Fish& older = StillFish({1, -0.2f, 0});
+    Frames(1);
+    Fish& newer = StillFish({-1, -0.2f, 0});
+    Frames(2);
+    ASSERT_TRUE(older.HasCatcher() && newer.HasCatcher());
+    test.shrink(backpack);
+    EXPECT_FALSE(newer.HasCatcher()) << "the newest catch goes first";
+    EXPECT_EQ(older.HasCatcher(), test.olderGoesOn);
+    Seconds(older.catchDuration + 0.2f);
+    EXPECT_FALSE(newer.IsCatched());
+    EXPECT_EQ(older.IsCatched(), test.olderGoesOn);
+    EXPECT_EQ(backpack.ItemsCount(), test.itemsAfter)
+        << "what is in stays; catching adds nothing past the capacity";
+    // Clear the pond for the next case.
+    for (Fish* fish : {&older, &newer})
+      if (!fish->IsCatched()) Destroy(fish->gameObject());
+    backpack.Remove("Sardine", backpack.GetItemAmount("Sardine"));
+    backpack.Remove("Tuna", backpack.GetItemAmount("Tuna"));
+    Frames(2);
+  }
 }
 
 TEST_F(PlayerFishCatcherTest, TheFlamingoRaisesTheLimitWhileItLasts) {

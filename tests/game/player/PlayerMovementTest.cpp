@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameUIPanelsManager.h"
 #include "game/player/InputManager.h"
+#include "game/player/PlayerFlamingoState.h"
 #include "tests/game/player/PlayerWorld.h"
 
 using namespace engine;
@@ -60,14 +61,6 @@ class TestRidable : public Component, public IRidable {
   Transform* SitPoint() const override { return &transform(); }
   Transform* Graphic() const override { return &transform(); }
   std::string type;
-};
-
-class TestRidingState : public PlayerMovementState {
- public:
-  bool canMove() const override { return true; }
-
- protected:
-  float totalmoveSpeed() const override { return 0; }
 };
 
 }  // namespace
@@ -151,8 +144,7 @@ TEST(PlayerMovementTest, OnlyAFlamingoSwitchesTheWalkerToRidingButEveryRidableIs
   Cleanup scene{WriteScene("", {0, 0, 0})};
   PlayerWorld game(scene.path);
   GameObject& player = game.Root().gameObject();
-  auto& riding = player.AddComponent<TestRidingState>();
-  game.Walk().flamingoState = &riding;
+  auto& riding = *player.GetComponent<PlayerFlamingoState>();
   auto& boat = game.world.CreateObject("Boat").AddComponent<TestRidable>();
   boat.type = "Boat";
   auto& flamingo = game.world.CreateObject("Flamingo").AddComponent<TestRidable>();

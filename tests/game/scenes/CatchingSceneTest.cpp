@@ -170,14 +170,16 @@ TEST(FishSessionTest, MinutesOfChasingThroughEveryPondKeepEachFishInItsPond) {
   game.Script("1 down 360 400\n3 up");  // past the start panel
   game.Frames(20);
 
-  // The player swims laps through each pond in turn, half a minute a pond, twice round.
+  // The player swims laps through each pond and the sea area in turn, half a minute each,
+  // twice round.
   const auto ponds = game.world.FindObjectsOfType<FishSpawner>();
-  ASSERT_EQ(ponds.size(), 4u);
+  ASSERT_EQ(ponds.size(), 5u);
   constexpr int kFramesPerPond = 60 * 30;
+  const int rounds = 2 * kFramesPerPond * static_cast<int>(ponds.size());
   float worst = 0;
   int chased = 0;
-  for (int frame = 0; frame < 2 * kFramesPerPond * 4; ++frame) {
-    const FishSpawner& pond = *ponds[frame / kFramesPerPond % 4];
+  for (int frame = 0; frame < rounds; ++frame) {
+    const FishSpawner& pond = *ponds[frame / kFramesPerPond % ponds.size()];
     const float angle = frame * game.step * 2 * std::numbers::pi_v<float> / 6;  // a lap in 6 s
     const vec3 centre = pond.transform().Position();
     game.Root().SetPosition({centre.x + 2 * std::cos(angle), 0, centre.z + 1.5f * std::sin(angle)});

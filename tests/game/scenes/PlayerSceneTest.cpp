@@ -155,7 +155,11 @@ TEST(PlayerRestartTest, TheBoughtSpeedOutlivesARestart) {
     PlayerWorld game(kLevel.scene, opened.store.get());
     game.Frames(2);
     game.Player().AddExtraMoveSpeed(2.5f);
-    game.Frames(1);  // the frame's end commits the write
+    // The frame's end hands the write over, or the next one's while the writer is still busy
+    // with the level's first saves.
+    game.Frames(1);
+    EXPECT_TRUE(opened.store->Flush());
+    EXPECT_EQ(opened.store->UnsavedCount(), 0u);
   }
   {
     auto opened = PrefsStore::Open(folder);
