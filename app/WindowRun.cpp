@@ -17,6 +17,7 @@
 #include "engine/platform/UserFolders.h"
 #include "engine/platform/sdl/SdlGamepads.h"
 #include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/web/WebVibration.h"
 #include "engine/render/gl/DevOverlay.h"
 #include "engine/render/gl/RenderSystem.h"
 #include "engine/render/gl/Window.h"
@@ -50,6 +51,12 @@ gl::WindowSettings Opening(const WindowOptions& options, const std::optional<Win
   settings.maximized = last && last->maximized && options.width == 0;
   return settings;
 }
+
+// Gives the input system back its haptic device when the run ends, before the device goes.
+struct LentHaptics {
+  InputSystem& input;
+  ~LentHaptics() { input.SetHaptics(nullptr); }
+};
 
 // What a window run keeps track of between its frames.
 struct Session {
@@ -227,6 +234,14 @@ int RunWindowed(World& world, const WindowOptions& options) {
   if (!gamepads) Log("INPUT: no game controllers (" + error + ")");
   Session session{
       world, *window, input, options, std::move(gamepads), last.value_or(WindowState{})};
+  // Buzzes reach a phone's vibration in a browser, a controller's rumble on the desktop.
+#ifdef __EMSCRIPTEN__
+  static WebVibration vibration;  // a browser's main loop may outlive this frame of the stack
+  input.SetHaptics(&vibration);
+#else
+  if (session.gamepads) input.SetHaptics(&*session.gamepads);
+#endif
+  LentHaptics lent{input};
   session.kept.width = opening.width;
   session.kept.height = opening.height;
   session.KeepPlace();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/ScriptedInput.h"
@@ -31,6 +32,10 @@ class InputSystem final : public WorldSystem {
   // Every event from now on, from a device or the script, and every pause and resume, is
   // recorded at the frame it counts in; none stops it.
   void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+  // The device that buzzes for the player (Haptics), lent by the program, which takes it back
+  // (none) before it ends; none by default.
+  void SetHaptics(HapticDevice* device) { haptics_ = device; }
+  HapticDevice* haptics() const { return haptics_; }
   // A device event; it counts in the next frame.
   void Push(const InputEvent& event);
   // Raises OnApplicationPause when the paused state changes (after the frame inside one).
@@ -50,6 +55,7 @@ class InputSystem final : public WorldSystem {
   PointerRouter pointer_;
   std::optional<ScriptedInput> script_;
   InputRecorder* recorder_ = nullptr;
+  HapticDevice* haptics_ = nullptr;
   std::vector<ScriptedInput::Step::Kind> appEvents_;  // the script's, waiting for the frame end
   bool paused_ = false;
   bool quitRequested_ = false;

@@ -6,8 +6,10 @@
 #include "engine/core/World.h"
 #include "game/catching/Catchable.h"
 #include "game/core/AudioPlayer.h"
+#include "game/core/GameSounds.h"
 #include "game/core/Tags.h"
 #include "game/core/Tween.h"
+#include "game/core/Vibration.h"
 #include "game/inventory/IInventoryItem.h"
 
 using namespace engine;
@@ -82,6 +84,7 @@ Routine PlayerFishCatcher::CatchFisAsync(Ref<GameObject> fish, std::string itemN
   const vec3 targetScale(1);
   vec3 backpack = playerBackpack ? playerBackpack->transform().Position() : transform().Position();
   AudioPlayer::Play(catchFishAudioClip);
+  Vibrate(Buzz::Catch);
   co_await Tween(kFlightTime, [&](float t) {
     if (playerBackpack) backpack = playerBackpack->transform().Position();
     if (!fish) return;
@@ -94,6 +97,7 @@ Routine PlayerFishCatcher::CatchFisAsync(Ref<GameObject> fish, std::string itemN
   });
   if (!fish) co_return;
   if (AnimationPlayer* bounce = backpackAnimation.Get()) bounce->Play("BackPackBounce");
+  PlaySound(GameSound::FishToBackpack);
   FishArrivedEvent.Raise(itemName);
   Destroy(*fish);
 }

@@ -1,5 +1,6 @@
 #include "game/core/AudioManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,15 @@ bool AudioManager::IsInArea(engine::vec3 pos) const {
          std::abs(pos.z - centre.z) < ListenerArea.y / 2;
 }
 
+float AudioManager::Nearness(engine::vec3 pos) const {
+  if (!Listener) return 1;
+  const engine::vec3 centre = Listener->transform().Position();
+  const float across = std::abs(pos.x - centre.x) / std::max(ListenerArea.x / 2, 1e-3f);
+  const float along = std::abs(pos.z - centre.z) / std::max(ListenerArea.y / 2, 1e-3f);
+  constexpr float kAtTheEdge = 0.25f;
+  return 1 - (1 - kAtTheEdge) * std::min(std::max(across, along), 1.f);
+}
+
 AudioSourcePool& AudioManager::Pool(ClipType type) {
   auto& pool = Sources[static_cast<size_t>(type)];
   if (!pool) {
@@ -43,7 +53,7 @@ AudioSource* AudioManager::PlayClip(std::shared_ptr<const engine::AudioClip> tar
                                     ClipType clipType, engine::vec3 PlayPos, float volume,
                                     bool loop) {
   if (!instance || !instance->IsInArea(PlayPos)) return nullptr;
-  return PlayClip(std::move(targetClip), clipType, volume, loop);
+  return PlayClip(std::move(targetClip), clipType, volume * instance->Nearness(PlayPos), loop);
 }
 
 AudioSource* AudioManager::PlayClip(std::shared_ptr<const engine::AudioClip> targetClip,

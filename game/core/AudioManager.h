@@ -1,6 +1,7 @@
 // Pooled sounds by kind (music or effects), optionally tied to a place in the world: a sound at
-// a position plays only inside the listener's area. Sound events (HyperAudioEvent) play through
-// it. The first manager of a scene is the live one; any other removes its object.
+// a position plays only inside the listener's area, quieter toward its edge. Sound events
+// (HyperAudioEvent) play through it. The first manager of a scene is the live one; any other
+// removes its object.
 #pragma once
 
 #include <array>
@@ -27,7 +28,7 @@ class AudioManager : public engine::Component {
   void Fields(engine::FieldVisitor& v);
 
   // Each gives none, and plays nothing, while no manager is live.
-  // Plays only inside the listener's area.
+  // Plays only inside the listener's area, at `volume` times Nearness(PlayPos).
   static engine::AudioSource* PlayClip(std::shared_ptr<const engine::AudioClip> targetClip,
                                        ClipType clipType, engine::vec3 PlayPos, float volume,
                                        bool loop);
@@ -38,6 +39,9 @@ class AudioManager : public engine::Component {
 
   // Strictly inside the rectangle, height ignored; false without a listener.
   bool IsInArea(engine::vec3 pos) const;
+  // The share of its volume a sound at `pos` is heard with: 1 at the listener, falling evenly
+  // to a quarter at the rectangle's edge (in the larger of the two directions' shares of it).
+  float Nearness(engine::vec3 pos) const;
 
  protected:
   void Awake() override;

@@ -1,9 +1,9 @@
 #include "game/customers/CustomerSeatedState.h"
 
 #include "engine/core/Math.h"
+#include "game/core/GameSounds.h"
 #include "game/core/Tween.h"
 #include "game/customers/CustomerStateManager.h"
-#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -26,13 +26,14 @@ void CustomerSeatedState::Fields(FieldVisitor& v) {
 void CustomerSeatedState::Sit() {
   if (NavMeshAgent* agent = Agent()) agent->SetEnabled(false);
   StartRoutine(JumpAndSit());
-  PlaySound(GameSound::CustomerSit);
+  PlaySoundAt(GameSound::CustomerSit, transform().Position());
 }
 
 Routine CustomerSeatedState::Turn(quat from, quat to, float duration) {
-  return Tween(duration, [this, from, to](float t) {
-    Body().SetRotation(Nlerp(from, to, rotationCurve.Evaluate(t)));
-  }, kBeforeDrawing);
+  return Tween(
+      duration,
+      [this, from, to](float t) { Body().SetRotation(Nlerp(from, to, rotationCurve.Evaluate(t))); },
+      kBeforeDrawing);
 }
 
 Routine CustomerSeatedState::JumpAndSit() {
@@ -45,9 +46,12 @@ Routine CustomerSeatedState::JumpAndSit() {
     const vec3 start = Body().Position();
     const vec3 seat = chair->sitPoint->transform().Position();
     const vec3 control = (start + seat) * 0.5f + kUp * kHopArc;
-    co_await Tween(kHopTime, [&](float t) {
-      Body().SetPositionAndRotation(QuadraticBezier(start, control, seat, t), turnedRound);
-    }, kBeforeDrawing);
+    co_await Tween(
+        kHopTime,
+        [&](float t) {
+          Body().SetPositionAndRotation(QuadraticBezier(start, control, seat, t), turnedRound);
+        },
+        kBeforeDrawing);
   }
   chair = Manager().selectedChair.Get();
   const vec3 facing = chair ? chair->transform().Forward() : Body().Forward();
@@ -79,13 +83,16 @@ Routine CustomerSeatedState::MoveToTable(Ref<StackData> dish) {
   const RailChiar* chair = Manager().selectedChair.Get();
   const vec3 start = dish->transform().Position();
   const vec3 table = chair && chair->eatPoint ? chair->eatPoint->transform().Position() : start;
-  co_await Tween(kToTableTime, [&](float t) {
-    if (dish) dish->transform().SetPosition(glm::mix(start, table, t));
-  }, kBeforeDrawing);
+  co_await Tween(
+      kToTableTime,
+      [&](float t) {
+        if (dish) dish->transform().SetPosition(glm::mix(start, table, t));
+      },
+      kBeforeDrawing);
 }
 
 void CustomerSeatedState::SetEating(bool eating) {
   SetBool("IsEating", eating);
-  if (eating) PlaySound(GameSound::Eat);
+  if (eating) PlaySoundAt(GameSound::Eat, transform().Position());
   if (chopsStick) chopsStick->SetActive(eating);
 }

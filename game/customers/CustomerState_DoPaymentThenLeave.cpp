@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/core/GameSounds.h"
 #include "game/core/MoneyRecource.h"
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/customers/MoneyStackerManager.h"
-#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -16,7 +16,7 @@ void CustomerState_DoPaymentThenLeave::Fields(FieldVisitor& v) {
 }
 
 void CustomerState_DoPaymentThenLeave::OnEnter() {
-  PlaySound(GameSound::Pay);
+  PlaySoundAt(GameSound::Pay, transform().Position());
   StartRoutine(DoPaymenyAsync());
   if (CashierWaitingQueue* queue = CashierWaitingQueue::Instance)
     queue->LeaveWaitingPosition(Manager());

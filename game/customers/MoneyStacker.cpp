@@ -72,7 +72,7 @@ void MoneyStacker::Load() {
 }
 
 void MoneyStacker::Spawn(vec3 position) {
-  PlaySound(GameSound::BillDrop);
+  PlaySoundAt(GameSound::BillDrop, transform().Position());
   if (!moneyObject) {
     Log(name() + ": MoneyStacker has no bill template (moneyObject); the bill is counted unseen");
     return;
@@ -119,12 +119,15 @@ Routine MoneyStacker::StackAnimationAsync(Ref<GameObject> bill, vec3 start) {
   const vec3 s = local(start), c = local(control), t = local(target);
   const quat from = space.rotationFromWorld * Euler(0, startYaw, 0);
   const quat to = space.rotationFromWorld * Euler(0, endYaw, 0);
-  co_await Tween(kBillFlightTime, [&](float progress) {
-    if (!bill) return;
-    Transform& flying = bill->transform();
-    flying.SetLocalPosition(QuadraticBezier(s, c, t, progress));
-    flying.SetLocalRotation(Nlerp(from, to, progress));
-  }, kBeforeDrawing);
+  co_await Tween(
+      kBillFlightTime,
+      [&](float progress) {
+        if (!bill) return;
+        Transform& flying = bill->transform();
+        flying.SetLocalPosition(QuadraticBezier(s, c, t, progress));
+        flying.SetLocalRotation(Nlerp(from, to, progress));
+      },
+      kBeforeDrawing);
 }
 
 void MoneyStacker::Collect() {

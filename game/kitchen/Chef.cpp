@@ -10,12 +10,13 @@
 #include "game/catching/Fish.h"
 #include "game/core/ColliderExtensions.h"
 #include "game/core/EnumerableExtension.h"
+#include "game/core/GameSounds.h"
 #include "game/core/StoreKeys.h"
 #include "game/core/Tags.h"
 #include "game/core/Tween.h"
+#include "game/core/Vibration.h"
 #include "game/inventory/Foods.h"
 #include "game/inventory/Inventory.h"
-#include "game/core/GameSounds.h"
 
 using namespace engine;
 
@@ -148,7 +149,8 @@ Routine Chef::CollectItemAsync(Ref<Collider> other, int count) {
     if (!backpack || !backpack->HasItem(FishName(), left)) break;
     if (other) from = other->transform().Position();
     if (!LayFish(from)) break;
-    PlaySound(GameSound::FishToChef);
+    PlaySoundAt(GameSound::FishToChef, transform().Position());
+    if (i == 0) Vibrate(Buzz::Delivery);  // once a visit, as the first fish goes
     backpack->Remove(FishName(), 1);
     _SetFishCount(_FishCount() + 1);
     co_await Seconds(kDeliveryInterval);
@@ -176,7 +178,7 @@ Routine Chef::CookFishAsync() {
   Ref<StackData> fish = stackPivot->GetStackItem(stackPivot->ItemCount() - 1);
   co_await DropFishOnTheTable(fish);
   if (chefAnim) chefAnim->SetTrigger("ReadyToCook");
-  PlaySound(GameSound::Chop);
+  PlaySoundAt(GameSound::Chop, transform().Position());
   co_await Tween(
       duration, [](float) {}, kBeforeDrawing);
   co_await Until([this] { return rail && rail->HasEmptyPlate(); });
@@ -211,7 +213,7 @@ Routine Chef::DropFishOnTheTable(Ref<StackData> fish) {
 
 void Chef::OnPickPan() {
   if (panFireParticle) panFireParticle->Play();
-  PlaySound(GameSound::Sizzle);
+  PlaySoundAt(GameSound::Sizzle, transform().Position());
 }
 
 void Chef::OnFoodReady() {
@@ -231,7 +233,7 @@ void Chef::OnServeFood() {
     Log(name() + ": Chef has no dish or plate to serve");
     return;
   }
-  PlaySound(GameSound::DishLaunch);
+  PlaySoundAt(GameSound::DishLaunch, transform().Position());
   plate->AddItem(*food);
   rail->AddFilledPlate(*plate);
   _SetFishCount(_FishCount() - 1);

@@ -1,4 +1,5 @@
 #include "game/kitchen/Plate.h"
+
 #include "game/core/GameSounds.h"
 
 void Plate::Fields(engine::FieldVisitor& v) {
@@ -14,7 +15,20 @@ bool Plate::IsEmpty() const {
 void Plate::AddItem(StackData& item) {
   if (!stackPivot) return;
   stackPivot->AddItem(item, StackPivot::RandomPileYaw(), kLandingTime, kLandingArc);
-  PlaySound(GameSound::DishLand);
+  StopListening();
+  arriving_ = &item;
+  item.OnCollectAnimationEnd.Add(this, &Plate::OnDishLanded);
+}
+
+void Plate::OnDishLanded() {
+  StopListening();
+  PlaySoundAt(GameSound::DishLand, transform().Position());
+}
+
+void Plate::StopListening() {
+  if (StackData* dish = arriving_.Get())
+    dish->OnCollectAnimationEnd.Remove(this, &Plate::OnDishLanded);
+  arriving_ = nullptr;
 }
 
 StackData* Plate::GetFood() { return stackPivot ? stackPivot->GetStackItem(0) : nullptr; }
@@ -28,6 +42,7 @@ void Plate::Start() {
 }
 
 void Plate::OnDestroy() {
+  StopListening();
   if (!stackPivot) return;
   stackPivot->ItemAddedEvent.Remove(this, &Plate::OnItemChanged);
   stackPivot->ItemRemovedEvent.Remove(this, &Plate::OnItemChanged);

@@ -23,7 +23,8 @@ class Plate : public engine::Component {
 
   // The pile has room.
   bool IsEmpty() const;
-  // The dish flies onto the plate (0.15 s, a low arc) with a random pile yaw.
+  // The dish flies onto the plate (0.15 s, a low arc) with a random pile yaw, and is heard
+  // landing.
   void AddItem(StackData& item);
   // Takes the bottom dish off the plate; none when there is none.
   StackData* GetFood();
@@ -38,4 +39,8 @@ class Plate : public engine::Component {
 
  private:
   void OnItemChanged();
+  void OnDishLanded();
+  void StopListening();
+
+  engine::Ref<StackData> arriving_;  // the dish in flight onto the plate
 };

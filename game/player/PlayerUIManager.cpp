@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameSounds.h"
 #include "game/inventory/CollectItemUI.h"
 
 using namespace engine;
@@ -30,8 +31,9 @@ void PlayerUIManager::Start() {
   }
   inventory->ItemValueChangedEvent().Add(this, &PlayerUIManager::OnItemValueChanged);
   inventory->AddItemToInventoryEvent().Add(this, &PlayerUIManager::OnItemAdded);
-  if (playerCatcher) playerCatcher->CatchableEnterEvent.Add(this, &PlayerUIManager::OnCatchableEnter);
-  OnItemValueChanged({}, 0);  // a backpack loaded full shows the sign at once
+  if (playerCatcher)
+    playerCatcher->CatchableEnterEvent.Add(this, &PlayerUIManager::OnCatchableEnter);
+  ShowSign(false);  // a backpack loaded full shows the sign at once, silently
 }
 
 void PlayerUIManager::OnDestroy() {
@@ -47,13 +49,16 @@ void PlayerUIManager::LateUpdate() {
   if (Camera* camera = Camera::main()) transform().SetRotation(camera->transform().Rotation());
 }
 
-void PlayerUIManager::OnItemValueChanged(const std::string&, int) {
+void PlayerUIManager::OnItemValueChanged(const std::string&, int) { ShowSign(true); }
+
+void PlayerUIManager::ShowSign(bool heard) {
   if (inventory->HasSpace() && isMaxOpen) {
     if (anim) anim->Play("MaxPopDown");
     isMaxOpen = false;
   }
   if (!inventory->HasSpace() && !isMaxOpen) {
     if (anim) anim->Play("MaxPopUp");
+    if (heard) PlaySound(GameSound::BackpackFull);
     isMaxOpen = true;
   }
 }

@@ -21,7 +21,7 @@
 class PlayerUIManager : public engine::Component {
  public:
   // Editor-set.
-  engine::Ref<Inventory> inventory;  // the backpack
+  engine::Ref<Inventory> inventory;                                   // the backpack
   InventoryFishesAndFoodProvider* inventoryFishesProvider = nullptr;  // the fish's icons
   engine::Ref<engine::AnimationPlayer> anim;  // "MaxPopUp", "MaxPopDown", "MaxBounce"
   engine::Ref<PlayerFishCatcher> playerCatcher;
@@ -40,6 +40,8 @@ class PlayerUIManager : public engine::Component {
 
  private:
   void OnItemValueChanged(const std::string& itemName, int count);
+  // Raises or lowers the "full" sign to match the backpack; `heard`: with its sound.
+  void ShowSign(bool heard);
   void OnItemAdded(const std::string& itemName);
   void OnCatchableEnter();
   engine::Routine SpawnCollectedItem(std::string itemName);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/GameSounds.h"
 #include "game/core/MoneyRecource.h"
 #include "game/core/StoreKeys.h"
 #include "game/core/Tags.h"
@@ -153,6 +154,7 @@ Routine StationUnlocker::DropMoneyAsync() {
                                              Nlerp(from, to, t));
   });
   if (coin) coin->SetActive(false);
+  PlaySound(GameSound::CoinToPad);
   --DropedItem;
   if (unlockPrise() > 0) co_return;
   SetUnlocking(false);

@@ -3,6 +3,7 @@
 #include "game/core/CurrentLevel.h"
 #include "game/core/GameSounds.h"
 #include "game/core/Soundscape.h"
+#include "game/core/Vibration.h"
 
 void LevelUpPanel::Start() {
   CurrentLevel::RegisterChangeEvent(this, &LevelUpPanel::OnLevelChanged);
@@ -17,4 +18,5 @@ void LevelUpPanel::OnLevelChanged(int /*level*/) {
   Show();
   PlaySound(GameSound::LevelUp);
   Soundscape::Duck(kFanfareSeconds);
+  Vibrate(Buzz::LevelUp);
 }

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -43,6 +44,10 @@ using testing_support::g_counting;
 using namespace engine;
 
 namespace {
+
+// The level's frames measured log to nowhere: the test game keeps its log's lines on the heap,
+// where a run's log file takes them without allocating (the sound pools trace every frame).
+void Unkept(std::string_view) {}
 
 struct Busy : Component {
   void Update() override {
@@ -271,6 +276,7 @@ TEST(SteadyFrameAllocationTest, TheLevelWalkingAndSwimmingAmongFishAllocatesNoth
   EXPECT_TRUE(game.Swimming()) << "the walk reached the sea";
   game.Frames(368);
   game.Script(northAndBack);  // read before counting: parsing the script allocates
+  const LogSink::Scoped unkept{Unkept};
   g_allocations = 0;
   g_counting = true;
   game.Frames(362);
@@ -337,6 +343,7 @@ TEST(SteadyFrameAllocationTest, TheKitchenAtWorkAllocatesNothingOnceWarm) {
   game.Frames(240);        // the dish has landed and shone, the next fish lies on the table
   ASSERT_TRUE(chef.isCooking);
   const vec3 plateWas = rail.filledPlates().front()->transform().Position();
+  const LogSink::Scoped unkept{Unkept};
   g_allocations = 0;
   g_counting = true;
   game.Frames(240);
@@ -375,6 +382,7 @@ TEST(SteadyFrameAllocationTest, CustomersAtWorkAllocateNothingOnceWarm) {
   for (CustomerStateManager* c : game.world.FindObjectsOfType<CustomerStateManager>())
     customers.emplace_back(c);
   ASSERT_EQ(customers.size(), 7u);
+  const LogSink::Scoped unkept{Unkept};
   g_allocations = 0;
   g_counting = true;
   game.Frames(60);
@@ -416,6 +424,7 @@ TEST(SteadyFrameAllocationTest, APadTakingMoneyAllocatesNothingOnceWarm) {
   game.Frames(120);
   ASSERT_GT(pad.DropedItem, 0);
   const int priceWas = pad.unlockPrise();
+  const LogSink::Scoped unkept{Unkept};
   g_allocations = 0;
   g_counting = true;
   game.Frames(240);

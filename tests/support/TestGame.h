@@ -1,7 +1,8 @@
 // The one headless game that tests run, made as the program makes it: every engine and game
 // type registered, a fresh world with the program's systems (physics, a silent audio mixer,
-// input, scene loading) and an in-memory store lent to it (or one the test gives), a 720 x 1280
-// screen and a content folder of the test's own that catches the log. Frames run at a fixed
+// input with a recording haptic device, scene loading) and an in-memory store lent to it (or one
+// the test gives), a 720 x 1280 screen and a content folder of the test's own that catches the
+// log. Frames run at a fixed
 // step. GameTest is the same as a GoogleTest fixture.
 #pragma once
 
@@ -61,6 +62,7 @@ class TestGame {
         store(setup.store ? setup.store : ownStore.get()),
         systems(engine::AddEngineSystems(world, {.store = store})) {
     engine::Screen::SetSize(720, 1280);
+    input.SetHaptics(&haptics);
     engine::RegisterEngineTypes();
     RegisterGameTypes();
     const std::filesystem::path shipped(SHORELINE_ASSET_DIR);
@@ -121,6 +123,17 @@ class TestGame {
     input.SetScript(engine::ScriptedInput::Parse(script, "test"));
   }
 
+  // How often a sound was started since `audio.CountClips()`: a clip by its name, a game sound
+  // by its name with its variations ("Chop" counts "Chop.1" to "Chop.3").
+  int Heard(std::string_view sound) const {
+    int times = 0;
+    for (const auto& [clip, count] : audio.clipsStarted())
+      if (clip == sound ||
+          (clip.starts_with(sound) && clip.size() == sound.size() + 2 && clip[sound.size()] == '.'))
+        times += count;
+    return times;
+  }
+
   // An object of the active scene by its path from a root ("GameUI/HUD/Cash"); a missing one
   // fails the test.
   engine::GameObject& Find(std::string_view path) {
@@ -148,7 +161,8 @@ class TestGame {
   const float step;
   TempAssets files;  // the test's own content; catches the log
   std::unique_ptr<engine::PrefsStore> ownStore = engine::PrefsStore::InMemory();
-  engine::PrefsStore* store;  // the world's save
+  engine::PrefsStore* store;         // the world's save
+  engine::RecordingHaptics haptics;  // what the player would feel; outlives the world
   engine::World world;
   engine::EngineSystems systems;
   engine::Physics& physics = systems.physics;

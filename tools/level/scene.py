@@ -6,6 +6,11 @@ from level.island import UNDERWATER_COLOR, UNDERWATER_DEPTH
 from level.layout import CUSTOMER_SPAWN, PLAYER_START
 
 
+# Width and depth (m) of the ground around the camera, 10 m behind the player, in which the
+# sounds of chefs and customers are heard, fading toward its edge: the screen and a margin.
+LISTENER_AREA = [40, 50]
+
+
 def managers():
     return node("Managers",
                 component("GameEventsManager", gameStartEvent="GameStartEvent"),
@@ -17,7 +22,9 @@ def managers():
                 # The developer's keys: time scale on keypad 0 to 3, money while keypad Enter
                 # is held.
                 component("TolvanSpshial"),
-                children=[soundscape()])
+                children=[node("AudioManager", component("AudioManager",
+                                                         ListenerArea=LISTENER_AREA)),
+                          soundscape()])
 
 
 def soundscape():

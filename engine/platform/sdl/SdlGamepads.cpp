@@ -44,6 +44,14 @@ void SdlGamepads::Add(int deviceIndex) {
       ": its left stick steers");
 }
 
+void SdlGamepads::Buzz(float strength, float seconds) {
+  // The heavy motor at the strength asked, the light one at half of it: a soft, short thud.
+  const auto heavy = static_cast<Uint16>(strength * 0xFFFF);
+  const auto light = static_cast<Uint16>(strength * 0x7FFF);
+  const auto ms = static_cast<Uint32>(seconds * 1000);
+  for (SDL_GameController* pad : pads_) SDL_GameControllerRumble(pad, heavy, light, ms);
+}
+
 bool SdlGamepads::Handle(const SDL_Event& event) {
   if (event.type == SDL_CONTROLLERDEVICEADDED) Add(event.cdevice.which);
   if (event.type != SDL_CONTROLLERDEVICEREMOVED) return false;

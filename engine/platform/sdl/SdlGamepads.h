@@ -1,5 +1,6 @@
 // The game controllers plugged in, opened through SDL's game controller API while this lives:
-// pads plugged in later are opened as SDL announces them, and closed when they go.
+// pads plugged in later are opened as SDL announces them, and closed when they go. A buzz
+// rumbles every pad that has a motor (a pad without one, or none at all, feels nothing).
 #pragma once
 
 #include <SDL.h>
@@ -8,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Haptics.h"
+
 namespace engine {
 
-class SdlGamepads {
+class SdlGamepads final : public HapticDevice {
  public:
   // None, and the reason in `error`, when SDL's game controller subsystem cannot start.
   static std::optional<SdlGamepads> Open(std::string& error);
-  ~SdlGamepads();
+  ~SdlGamepads() override;
   SdlGamepads(SdlGamepads&& other) noexcept;
   SdlGamepads& operator=(SdlGamepads&&) = delete;
   SdlGamepads(const SdlGamepads&) = delete;
@@ -23,6 +26,7 @@ class SdlGamepads {
   // True when a pad went away: its stick then stands still wherever it was last.
   bool Handle(const SDL_Event& event);
   size_t count() const { return pads_.size(); }
+  void Buzz(float strength, float seconds) override;
 
  private:
   SdlGamepads() = default;

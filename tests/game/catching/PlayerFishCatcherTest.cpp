@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/data/Assets.h"
 #include "engine/physics/KinematicBody.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/catching/PlayerCatchAreaManager.h"
 #include "game/catching/PlayerFishCatcher.h"
@@ -102,12 +103,35 @@ TEST_F(PlayerFishCatcherTest, WithALimitOfOneTheOlderFishIsCaughtFirstAndFliesIn
   EXPECT_TRUE(newer.HasCatcher()) << "the next catch starts on the frame after";
 
   const float startHeight = older.transform().Position().y;
+  audio.CountClips();
   Frames(12);
   EXPECT_GT(older.transform().Position().y, startHeight + 2) << "it flies in an arc";
+  EXPECT_EQ(Heard("FishToBackpack"), 0);
   Frames(13);  // 0.4 s of flight and one frame
   EXPECT_FALSE(flying);
   EXPECT_TRUE(bounce->IsPlaying("BackPackBounce"));
+  EXPECT_EQ(Heard("FishToBackpack"), 1) << "heard landing";
   EXPECT_EQ(backpack.GetItemAmount("Sardine"), 1);
+}
+
+TEST_F(PlayerFishCatcherTest, ACatchBuzzesOnceWhileTheVibrateSettingIsOn) {
+  struct Case {
+    int stored;  // under "Vibrate"; -1: never stored
+    size_t buzzes;
+  };
+  for (const Case c : {Case{-1, 1}, Case{1, 1}, Case{0, 0}}) {
+    if (c.stored >= 0) Prefs::SetInt("Vibrate", c.stored);
+    const size_t before = haptics.buzzes().size();
+    Fish& fish = StillFish();
+    Seconds(fish.catchDuration + 0.1f);
+    ASSERT_TRUE(fish.IsCatched());
+    ASSERT_EQ(haptics.buzzes().size() - before, c.buzzes) << "stored " << c.stored;
+    if (c.buzzes) {
+      EXPECT_GT(haptics.buzzes().back().strength, 0);
+      EXPECT_LE(haptics.buzzes().back().seconds, 0.1f) << "a short buzz";
+    }
+    Seconds(1);  // the flight ends
+  }
 }
 
 TEST_F(PlayerFishCatcherTest, CatchesRunningWhenTheBackpackFillsUpStillCompleteAboveCapacity) {

@@ -74,18 +74,28 @@ TEST_F(AudioManagerTest, OnlyALoopingSourceIsStoppedAndFreed) {
   EXPECT_EQ(Pool("sfx")->AllSource.size(), 2u);
 }
 
-TEST_F(AudioManagerTest, PositionalSoundsPlayOnlyStrictlyInsideTheListenersArea) {
+TEST_F(AudioManagerTest, PositionalSoundsPlayOnlyStrictlyInsideTheListenersAreaQuieterFarOff) {
   struct Case {
     vec3 pos;
     bool inside;
+    float volume;  // of 0.8 asked
   } cases[] = {
-      {{10, 5, 20}, true},      {{11.9f, -50, 20.9f}, true},  // height does not count
-      {{8.1f, 5, 19.1f}, true}, {{12, 5, 20}, false},         // on the edge
-      {{10, 5, 21}, false},     {{30, 5, 20}, false},        {{10, 5, -20}, false},
+      {{10, 5, 20}, true, 0.8f},           // at the listener
+      {{11, 0, 20}, true, 0.5f},           // halfway to the side: 1 - 0.75 / 2 of it
+      {{11.9f, -50, 20.9f}, true, 0.23f},  // near the edge; height does not count
+      {{8.1f, 5, 19.1f}, true, 0.23f},
+      {{12, 5, 20}, false, 0},  // on the edge
+      {{10, 5, 21}, false, 0},
+      {{30, 5, 20}, false, 0},
+      {{10, 5, -20}, false, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(manager.IsInArea(c.pos), c.inside) << c.pos.x << "," << c.pos.z;
-    EXPECT_EQ(AudioManager::PlayClip(a, ClipType::sfx, c.pos, 1, false) != nullptr, c.inside);
+    AudioSource* source = AudioManager::PlayClip(a, ClipType::sfx, c.pos, 0.8f, false);
+    ASSERT_EQ(source != nullptr, c.inside) << c.pos.x << "," << c.pos.z;
+    if (source) {
+      EXPECT_NEAR(source->volume, c.volume, 0.005f) << c.pos.x << "," << c.pos.z;
+    }
   }
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/data/Template.h"
 #include "game/catching/Fish.h"
+#include "game/core/AudioManager.h"
 #include "game/inventory/Foods.h"
 #include "tests/game/kitchen/KitchenFixture.h"
 #include "tests/support/Near.h"
@@ -141,6 +143,36 @@ TEST_F(ChefTest, ACookCycleWaitsForAnEmptyPlateThenForItAtTheThrowPointThenLaunc
   EXPECT_EQ(StoredPlates(), 1);
   Frames(2);
   EXPECT_TRUE(Cook().chefAnim->IsInState("Idle")) << "AfterServing ends the launch";
+}
+
+// Heard where it happens, through the audio manager: a station out of the listener's area is
+// not heard at all; the dish is heard when it lands, not as it leaves.
+TEST_F(ChefTest, ADeliveryBuzzesOnceAndTheStationIsHeardWhereItStandsTheDishAsItLands) {
+  ASSERT_TRUE(loaded);
+  GameObject& ears = world.CreateObject("Ears");
+  ears.AddComponent<AudioListener>();
+  world.CreateObject("Audio").AddComponent<AudioManager>();  // a 20 x 20 m area
+  audio.CountClips();
+  Backpack().Add("Sardine", 3);
+  Enter();
+  Frames(60);
+  EXPECT_EQ(haptics.buzzes().size(), 1u) << "one buzz a delivery, not one a fish";
+  EXPECT_EQ(Heard("FishToChef"), 3);
+  PlateToThrowPoint(1);
+  ASSERT_TRUE(PlayUntil([&] { return Heard("DishLaunch") == 1; }, 300));
+  EXPECT_EQ(Heard("Chop"), 1);
+  EXPECT_EQ(Heard("Sizzle"), 1);
+  Frames(5);
+  EXPECT_EQ(Heard("DishLand"), 0) << "still in the air";
+  Frames(6);  // 0.15 s of flight and a frame
+  EXPECT_EQ(Heard("DishLand"), 1);
+
+  ears.transform().SetPosition({0, 0, 30});
+  PlateToThrowPoint(2);
+  int filled = 0;
+  ASSERT_TRUE(PlayUntil([&] { return Rail().HasFilledPlate(filled) && filled == 2; }, 600));
+  Frames(11);
+  EXPECT_EQ(Heard("Chop") + Heard("DishLaunch") + Heard("DishLand"), 3) << "too far to be heard";
 }
 
 TEST_F(ChefTest, TheLaunchLightsThePanMakesTheDishInItAndTheStationSleepsWhenEmpty) {

@@ -6,10 +6,10 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/UIImage.h"
-#include "game/inventory/CollectItemUI.h"
-#include "game/player/PlayerUIManager.h"
 #include "game/catching/PlayerFishCatcher.h"
+#include "game/inventory/CollectItemUI.h"
 #include "game/inventory/Inventory.h"
+#include "game/player/PlayerUIManager.h"
 #include "tests/support/TestGame.h"
 
 using namespace engine;
@@ -32,15 +32,18 @@ struct PlayerUIManagerTest : ::testing::Test, testing_support::TestGame {
 TEST_F(PlayerUIManagerTest, TheSignGoesUpOnceWhenTheLastSlotFillsAndDownOnceWhenOneLeaves) {
   ASSERT_TRUE(Open());
   Frames(1);
+  audio.CountClips();
   Backpack().Add("Sardine", 9);
   EXPECT_FALSE(Sign().isPlaying()) << "one slot is still free";
   Backpack().Add("Sardine", 1);
   EXPECT_TRUE(Sign().IsPlaying("MaxPopUp"));
   EXPECT_TRUE(Board().IsMaxOpen());
+  EXPECT_EQ(Heard("BackpackFull"), 1);
   Settle();
   EXPECT_TRUE(Find("Player/Overhead/Max").activeSelf()) << "the sign stays up";
   Backpack().Add("Mackerel", 1);
   EXPECT_FALSE(Sign().isPlaying()) << "still full: nothing again";
+  EXPECT_EQ(Heard("BackpackFull"), 1);
 
   Backpack().Remove("Sardine", 2);
   EXPECT_TRUE(Sign().IsPlaying("MaxPopDown"));
@@ -77,10 +80,12 @@ TEST_F(PlayerUIManagerTest, AFishThatComesByWhileFullBouncesTheSign) {
 
 TEST_F(PlayerUIManagerTest, ABackpackLoadedFullShowsTheSignFromTheStart) {
   store->SetString("PlayerBackpack", R"({"Tuna":10})");
+  audio.CountClips();
   ASSERT_TRUE(Open());
   Frames(1);
   EXPECT_TRUE(Board().IsMaxOpen());
   EXPECT_TRUE(Sign().IsPlaying("MaxPopUp"));
+  EXPECT_EQ(Heard("BackpackFull"), 0) << "nothing happened: the game only started";
 }
 
 TEST_F(PlayerUIManagerTest, EveryFishAddedPopsItsIconHalfASecondLater) {

@@ -121,11 +121,12 @@ TEST_F(StationUnlockerTest, OnlyThePlayersFirstColliderOnThePadPays) {
 TEST_F(StationUnlockerTest, BuyingAChefStationAtLevelFourGivesLevelFiveAndOneSound) {
   Prefs::SetInt("Level Resource", 4);
   ASSERT_TRUE(LoadPad());
-  ASSERT_EQ(audio.voiceCount(), 0u);
+  audio.CountClips();
   BuyWith(500);
   EXPECT_EQ(CurrentLevel::Value, 5);
   EXPECT_EQ(Prefs::GetInt("Level Resource", 0), 5);
-  EXPECT_EQ(audio.voiceCount(), 1u) << "the unlock sound, once";
+  EXPECT_EQ(Heard("StationUnlocked"), 1) << "the unlock sound, once";
+  EXPECT_GT(Heard("CoinToPad"), 1) << "each coin is heard landing";
   Frames(30);
   EXPECT_EQ(CurrentLevel::Value, 5) << "an unlocked pad is inert";
 }
