@@ -367,7 +367,15 @@ def game_ui():
                     upgrade_panel(),
                     level_up_panel(),
                     start_panel(),
-                    save_banner("GameUI")])
+                    save_banner("GameUI"),
+                    tutorial_hand()])
+
+
+def tutorial_hand():
+    """The tutorial's pointing hand: a step puts it on the button to tap, below its middle with
+    the fingertip on it."""
+    return node("TutorialHand", rect((0.5, 0.5), pos=(8, -52), size=(96, 96)),
+                image(WHITE, "PointingHand", raycast=False), active=False)
 
 
 # ---- the loading scene

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/UIImage.h"
 #include "game/catching/Fish.h"
 #include "game/catching/FishSpawner.h"
 #include "game/core/CurrentLevel.h"
@@ -30,6 +31,7 @@
 #include "game/kitchen/Chef.h"
 #include "game/player/InputManager.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/StationUnlocker.h"
 #include "game/ui/GameUIPanel.h"
 
 using namespace engine;
@@ -59,8 +61,10 @@ constexpr int kWorthCollecting = 10;
 constexpr double kTillPatience = 5;
 // Where the arrow leads and nothing happens for this long, the player steps out and back in.
 constexpr double kArrowPatience = 3;
-// The arrow's way mark (the kitchen's door) is walked through, this far past it.
-constexpr float kPastWayMark = 1.5f;
+// A panel just tapped is left to answer (a closing clip) before it is tapped again.
+constexpr double kTapAnswer = 1.0;
+// A pay pad this near the arrow's end is where the arrow asks the player to pay.
+constexpr float kPadNearArrow = 3;
 // Stepping out of a zone to come back in: this far, toward where the player came from, or else
 // toward the open plaza.
 constexpr float kStepOut = 2.5f;
@@ -79,8 +83,17 @@ bool IsOn(const Graphic* hit, const GameObject& object) {
   return false;
 }
 
-// A button of an open panel that closes or continues it, by preference; none when the panel has
-// no button a finger can reach.
+// True while the tutorial's pointing hand shows on the button.
+bool HandOn(const Button& button) {
+  std::vector<UIImage*> images;
+  button.gameObject().GetComponentsInChildren(images);
+  return std::any_of(images.begin(), images.end(), [](const UIImage* image) {
+    return image->sprite == "PointingHand" && image->gameObject().activeInHierarchy();
+  });
+}
+
+// A button of an open panel: the one the tutorial's hand points at, else one that closes or
+// continues it, by preference; none when the panel has no button a finger can reach.
 bool ButtonPoint(GameUIPanel& panel, vec2& at) {
   static constexpr const char* kPreferred[] = {"Continue", "Close"};
   std::vector<Button*> buttons;
@@ -92,6 +105,7 @@ bool ButtonPoint(GameUIPanel& panel, vec2& at) {
     int rank = 2;
     for (int i = 0; i < 2; ++i)
       if (button->gameObject().name() == kPreferred[i]) rank = i;
+    if (HandOn(*button)) rank = -1;
     if (rank < bestRank) {
       best = button;
       bestRank = rank;
@@ -270,6 +284,7 @@ AutoPlayer::Task AutoPlayer::Choose() {
 }
 
 bool AutoPlayer::PanelToTap(Task& task) const {
+  if (Time::time() - tappedAt_ < kTapAnswer) return false;
   for (GameUIPanel* panel : world().FindObjectsOfType<GameUIPanel>()) {
     if (!panel->IsActive() || !ButtonPoint(*panel, task.tapAt)) continue;
     task.goal = Goal::TapPanel;
@@ -301,12 +316,16 @@ bool AutoPlayer::ArrowToFollow(Task& task) const {
   task.goal = Goal::FollowArrow;
   task.target = target->transform().Position();
   task.what = target->name();
-  // A place to walk into is a zone; anything else marks the way, and the player walks on
-  // through it the way it was going.
+  // A place to walk into: a zone, or the pay pad before the station the arrow ends at. An
+  // arrow to anything else (the kitchen's door on the way to something) says where to go only
+  // with what lies beyond it, which the player's own needs take it to anyway.
   if (!target->GetComponent<SimpleTrigger>()) {
-    vec3 on = task.target - task.startedAt;
-    on.y = 0;
-    if (glm::length(on) > 0.1f) task.target += glm::normalize(on) * kPastWayMark;
+    const StationUnlocker* pad = nullptr;
+    for (const StationUnlocker* candidate : world().FindObjectsOfType<StationUnlocker>())
+      if (Flat(candidate->transform().Position(), task.target) < kPadNearArrow) pad = candidate;
+    if (!pad) return false;
+    task.target = pad->transform().Position();
+    task.what = pad->name();
   }
   task.seenActivity = Activity();
   return !IsShunned(task.target);
@@ -480,6 +499,7 @@ bool AutoPlayer::Pursue(Task& task) {
       }
       finger_->Lift();
       tapFrame_ = 0;
+      tappedAt_ = now;
       return false;
     case Goal::Cashier: {
       auto* queue = CashierWaitingQueue::Instance;

@@ -144,5 +144,6 @@ class AutoPlayer : public engine::Component {
   int abandoned_ = 0;
   uint64_t random_ = 0;
   int tapFrame_ = 0;  // TapPanel: 0 not yet, 1 pressed
+  double tappedAt_ = -1;
   double nextAdvice_ = 0;
 };

@@ -15,6 +15,11 @@ void Tut_DeliverRareFish::OnAddItemEvent(const std::string& itemName) {
   if (itemName == FishNameOf(fishProvider, targetFish)) collected = true;
 }
 
+// Only the player delivers: a customer or the catch range passing the zone does not.
+void Tut_DeliverRareFish::OnEnterTrigger(Collider& other) {
+  if (IsPlayer(other)) delivered = true;
+}
+
 Routine Tut_DeliverRareFish::TutorialProcess() {
   co_await Seconds(kStartDelay);
   if (playerInventory)

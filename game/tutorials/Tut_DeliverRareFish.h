@@ -26,5 +26,5 @@ class Tut_DeliverRareFish : public TutorialBase {
 
  private:
   void OnAddItemEvent(const std::string& itemName);
-  void OnEnterTrigger(engine::Collider&) { delivered = true; }
+  void OnEnterTrigger(engine::Collider& other);
 };

@@ -10,7 +10,10 @@
 
 using namespace engine;
 
-void TutorialBase::Fields(FieldVisitor& v) { v.Field("arrowRenderer", arrowRenderer); }
+void TutorialBase::Fields(FieldVisitor& v) {
+  v.Field("arrowRenderer", arrowRenderer);
+  v.Field("shopArea", shopArea);
+}
 
 void TutorialBase::Awake() { prefsKey_ = gameObject().name(); }
 
@@ -39,9 +42,21 @@ void TutorialBase::UpdatePLayerTarget(GameObject* target, GameObject* shopDoors)
     PointArrow(target);
     return;
   }
-  const float targetX = target->transform().Position().x;
-  const bool viaDoors = std::abs(player->transform().Position().x - targetX) >
-                        std::abs(shopDoors->transform().Position().x - targetX);
+  const vec3 at = player->transform().Position();
+  const vec3 goal = target->transform().Position();
+  bool viaDoors;
+  if (const GameObject* area = shopArea.Get()) {
+    // Comparing x alone led a player at the first pond straight through the kitchen's wall.
+    const vec3 middle = area->transform().Position();
+    const vec3 half = area->transform().LocalScale() * 0.5f;
+    auto inside = [&](vec3 p) {
+      return std::abs(p.x - middle.x) <= half.x && std::abs(p.z - middle.z) <= half.z;
+    };
+    viaDoors = inside(at) != inside(goal);
+  } else {
+    const float doorsX = shopDoors->transform().Position().x;
+    viaDoors = std::abs(at.x - goal.x) > std::abs(doorsX - goal.x);
+  }
   PointArrow(viaDoors ? shopDoors : target);
 }
 

@@ -32,9 +32,10 @@ class TutorialBase : public engine::Component {
   void Awake() override;
   void SetIsDone(bool done);
 
-  // Points the arrow at `target`, or at `shopDoors` first while the player is farther from the
-  // target along x than the doors are (the doors lead into the restaurant). Nothing without a
-  // target.
+  // Points the arrow at `target`, or at `shopDoors` first while the way to it goes through
+  // them: with a `shopArea`, while one of the player and the target is inside the restaurant
+  // and the other outside; without one, while the player is farther from the target along x
+  // than the doors are. Nothing without a target.
   void UpdatePLayerTarget(engine::GameObject* target, engine::GameObject* shopDoors);
   void PointArrow(engine::GameObject* target);
   void ShowArrow();
@@ -45,6 +46,9 @@ class TutorialBase : public engine::Component {
                                        const engine::Template* fish);
 
   engine::Ref<ArrowRenderer> arrowRenderer;  // editor-set
+  // Editor-set, may be empty: the restaurant's floor, its position the middle and its scale the
+  // size (x and z), for the steps that lead through the shop's doors.
+  engine::Ref<engine::GameObject> shopArea;
 
  private:
   engine::Routine PlayAndMark(std::function<void()> done);

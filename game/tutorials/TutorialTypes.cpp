@@ -7,6 +7,7 @@
 #include "game/tutorials/Tut_DeliverFishes.h"
 #include "game/tutorials/Tut_DeliverRareFish.h"
 #include "game/tutorials/Tut_SpawnCustomer.h"
+#include "game/tutorials/Tut_UnlockChef.h"
 #include "game/tutorials/Tut_UpgradeCapacity.h"
 #include "game/tutorials/TutorialManager.h"
 
@@ -18,6 +19,7 @@ void RegisterTutorialTypes() {
   TypeRegistry::RegisterComponent<Tut_SpawnCustomer>("Tut_SpawnCustomer");
   TypeRegistry::RegisterComponent<Tut_CheckOutCustomers>("Tut_CheckOutCustomers");
   TypeRegistry::RegisterComponent<Tut_CollectMoney>("Tut_CollectMoney");
+  TypeRegistry::RegisterComponent<Tut_UnlockChef>("Tut_UnlockChef");
   TypeRegistry::RegisterComponent<Tut_UpgradeCapacity>("Tut_UpgradeCapacity");
   TypeRegistry::RegisterComponent<Tut_DeliverRareFish>("Tut_DeliverRareFish");
 }

@@ -95,6 +95,38 @@ bool Bolt(vec2 p) {
          inside({-0.25f, -0.95f}, {-0.1f, 0.1f}, {0.05f, -0.12f});
 }
 
+// A hand pointing up with its index finger, the fingertip at the top a little left of the
+// middle; `grow` widens it, for its edge.
+bool Hand(vec2 p, float grow) {
+  auto rounded = [&](vec2 lo, vec2 hi, float r) {
+    vec2 q = glm::max(glm::max(lo + r - p, p - (hi - r)), vec2(0));
+    return glm::length(q) < r + grow;
+  };
+  return rounded({-0.3f, -0.1f}, {0.02f, 0.96f}, 0.16f) ||           // the index finger
+         rounded({-0.42f, -0.9f}, {0.58f, 0.2f}, 0.28f) ||           // the fist
+         Stroke(p, {0.5f, -0.3f}, {0.82f, 0.12f}, 0.3f + 2 * grow);  // the thumb
+}
+
+// The hand white with a dark edge, so it shows on any button.
+engine::Color PointingHand(vec2 uv) {
+  constexpr engine::Color kEdge{0.12f, 0.16f, 0.26f, 1};
+  const vec2 centre = uv * 2.f - 1.f;
+  float white = 0, edge = 0;
+  for (int i = 0; i < kSamples; ++i)
+    for (int j = 0; j < kSamples; ++j) {
+      const vec2 p = centre + ((vec2(float(i), float(j)) + 0.5f) / float(kSamples) - 0.5f) * kPixel;
+      if (Hand(p, 0))
+        ++white;
+      else if (Hand(p, 0.07f))
+        ++edge;
+    }
+  const float covered = white + edge;
+  if (covered == 0) return {1, 1, 1, 0};
+  const float w = white / covered;
+  return {w + (1 - w) * kEdge.r, w + (1 - w) * kEdge.g, w + (1 - w) * kEdge.b,
+          covered / float(kSamples * kSamples)};
+}
+
 // Paints a shape white, its coverage of each pixel in alpha.
 engine::SpritePainter Painter(auto shape) {
   return [shape](vec2 uv) {
@@ -135,6 +167,7 @@ void RegisterUISprites() {
   Atlas::RegisterSprite("Star", Painter(Star));
   Atlas::RegisterSprite("XMark", Painter(XMark));
   Atlas::RegisterSprite("Bolt", Painter(Bolt));
+  Atlas::RegisterSprite("PointingHand", PointingHand);
   Atlas::RegisterSprite("ButtonGreen", ButtonFace({0.29f, 0.78f, 0.36f, 1}));
   Atlas::RegisterSprite("ButtonGrey", ButtonFace({0.62f, 0.66f, 0.72f, 1}));
 }

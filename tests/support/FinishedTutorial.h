@@ -9,9 +9,9 @@
 
 namespace testing_support {
 
-inline constexpr std::array kLevelTutorialSteps{"TutorialCatchFish", "TutorialDeliverFish",
-                                                "TutorialServeCustomers", "TutorialCheckOut",
-                                                "TutorialCollectMoney"};
+inline constexpr std::array kLevelTutorialSteps{
+    "TutorialCatchFish",    "TutorialDeliverFish", "TutorialServeCustomers", "TutorialCheckOut",
+    "TutorialCollectMoney", "TutorialUnlockChef",  "TutorialUpgrade",        "TutorialRareFish"};
 
 inline void FinishTutorial(engine::PrefsStore& store) {
   for (const char* step : kLevelTutorialSteps) store.SetInt(step, 1);

@@ -93,7 +93,7 @@ def level1(areas):
         instance("InventoryHUD", "InventoryHUD"),
         node("Places", children=[node("PlayerStart", position=PLAYER_START),
                                  node("CustomerSpawn", position=CUSTOMER_SPAWN),
-                                 tutorial.shop_doors()]),
+                                 tutorial.shop_doors(), tutorial.shop_area()]),
         *(instance("level1/" + name, overrides=LINKS.get(name, ())) for name in areas),
         reminders(),
         tutorial.arrow(),

@@ -1,8 +1,10 @@
 // The tutorial in the restaurant level on a fresh save, played by a scripted finger that goes
 // where the arrow points: it catches sardines, delivers them, serves the staged customers at the
 // till, catches and delivers more until four customers queue, checks them out and walks over
-// the money. Every step is then stored as finished, and a second launch on that save shows
-// nothing of the tutorial and holds nothing back.
+// the money; with money from the developer's key it buys the second station on its pad, takes
+// the backpack upgrade the hand points at, and catches and delivers the new fish. Every step is
+// then stored as finished, and a second launch on that save shows nothing of the tutorial and
+// holds nothing back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/Canvas.h"
 #include "game/catching/FishSpawner.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/effects/ArrowRenderer.h"
@@ -30,6 +34,7 @@ const std::vector<vec2> kKitchenToTill{
     {-7.5f, -10.8f}, {11.8f, -10.8f}, {12.1f, -12.5f}, {12.1f, -22}};
 const std::vector<vec2> kTillToPond{{12.1f, -12.5f}, {11.8f, -10.8f}, {2, -8.5f},
                                     {0, -8},         {0, -4},         {-3, -1}};
+const std::string kStation2 = "Restaurant/Kitchen/Station2";
 
 struct TutorialSceneTest : ::testing::Test {
   std::unique_ptr<PrefsStore> save = PrefsStore::InMemory();
@@ -56,13 +61,13 @@ struct TutorialSceneTest : ::testing::Test {
     game.Frames(2);
     return true;
   }
-  // Into the first pond after its sardines, until the backpack holds `count` of them.
-  static bool CatchSardines(PlayerWorld& game, int count) {
+  // Into a pond after its fish, until the backpack holds `count` of `kind`.
+  static bool Catch(PlayerWorld& game, const char* pondName, const char* kind, int count) {
     Inventory& backpack = *game.Root().gameObject().GetComponent<Inventory>();
-    FishSpawner& pond = game.Get<FishSpawner>("Ponds/Pond1/Spawner");
+    FishSpawner& pond = game.Get<FishSpawner>(std::string("Ponds/") + pondName + "/Spawner");
     game.HoldDrag(0, 0);
     game.Frames(2);
-    for (int tries = 0; tries < 200 && backpack.GetItemAmount("Sardine") < count; ++tries) {
+    for (int tries = 0; tries < 200 && backpack.GetItemAmount(kind) < count; ++tries) {
       Catchable* fish = pond.GetCatchable();
       if (!fish) {
         game.Frames(30);
@@ -73,7 +78,15 @@ struct TutorialSceneTest : ::testing::Test {
     }
     game.Lift();
     game.Frames(2);
-    return backpack.GetItemAmount("Sardine") >= count;
+    return backpack.GetItemAmount(kind) >= count;
+  }
+  static bool CatchSardines(PlayerWorld& game, int count) {
+    return Catch(game, "Pond1", "Sardine", count);
+  }
+  // Where a finger taps a widget: the middle of its picture as laid out now.
+  static vec2 Middle(PlayerWorld& game, const std::string& path) {
+    for (Canvas* canvas : Canvas::InDrawOrder()) canvas->Layout();
+    return game.Get<UIImage>(path).rect().center();
   }
 };
 
@@ -134,6 +147,54 @@ TEST_F(TutorialSceneTest, AFreshSaveIsGuidedThroughEveryStepAndNeverSeesTheTutor
               &game.Find("Restaurant/MoneyPile/Zone"));
     ASSERT_TRUE(WalkThrough(game, {{12, -23.6f}, {11.8f, -24.5f}}));
     ASSERT_TRUE(game.PlayUntil([&] { return Done(*save, "TutorialCollectMoney"); }, 60 * 3));
+
+    // Money for the second station, from the developer's key; the arrow leads to the station
+    // and the finger, lifted on its pad, pays.
+    game.Script("1 keydown keypad_enter\n2 keyup keypad_enter");
+    ASSERT_TRUE(game.PlayUntil([&] { return ArrowShown(game); }, 60 * 5)) << Running();
+    EXPECT_EQ(Running(), "TutorialUnlockChef");
+    EXPECT_EQ(game.Get<ArrowRenderer>("TutorialArrow").Target(),
+              &game.Find(kStation2 + "/Unlocked"));
+    const vec3 pad = game.Find(kStation2 + "/Locked/Pad").transform().Position();
+    ASSERT_TRUE(WalkThrough(
+        game, {{12, -23.6f}, {12.1f, -12.5f}, {11.8f, -10.8f}, {pad.x, -10.8f}, {pad.x, pad.z}}));
+    ASSERT_TRUE(game.PlayUntil([&] { return Done(*save, "TutorialUnlockChef"); }, 60 * 20));
+    ASSERT_TRUE(game.PlayUntil(
+        [&] { return game.Find("GameUI/LevelUpPanel/Content").activeSelf(); }, 60 * 3));
+    game.Frames(60);  // the window pops up
+    game.Tap(Middle(game, "GameUI/LevelUpPanel/Content/Window/Body/Continue"));
+    ASSERT_TRUE(game.PlayUntil(
+        [&] { return !game.Find("GameUI/LevelUpPanel/Content").activeSelf(); }, 60 * 3));
+
+    // The arrow to the upgrade stand; on it the panel opens and the hand shows what to tap.
+    ASSERT_TRUE(
+        game.PlayUntil([&] { return ArrowShown(game) && Running() == "TutorialUpgrade"; }, 60 * 5));
+    EXPECT_EQ(game.Get<ArrowRenderer>("TutorialArrow").Target(),
+              &game.Find("Restaurant/UpgradeStand"));
+    ASSERT_TRUE(WalkThrough(game, {{pad.x, -10.8f}, {-9.5f, -10.8f}, {-11, -8.5f}}));
+    const std::string window = "GameUI/UpgradePanel/Content/Window/";
+    GameObject& hand = game.Find("GameUI/TutorialHand");
+    ASSERT_TRUE(game.PlayUntil([&] { return hand.activeInHierarchy(); }, 60 * 5));
+    EXPECT_FALSE(game.Find(window + "Close").activeSelf());
+    EXPECT_EQ(hand.transform().Parent(), &game.Find(window + "Body/Backpack/Buy").transform());
+    const int capacity = game.Root().gameObject().GetComponent<Inventory>()->ExtraCapacity();
+    game.Tap(Middle(game, window + "Body/Backpack/Buy"));
+    EXPECT_GT(game.Root().gameObject().GetComponent<Inventory>()->ExtraCapacity(), capacity);
+    EXPECT_EQ(hand.transform().Parent(), &game.Find(window + "Close").transform());
+    game.Tap(Middle(game, window + "Close"));
+    ASSERT_TRUE(game.PlayUntil([&] { return Done(*save, "TutorialUpgrade"); }, 60));
+    EXPECT_FALSE(hand.activeSelf());
+    ASSERT_TRUE(game.PlayUntil(
+        [&] { return !game.Find("GameUI/UpgradePanel/Content").activeSelf(); }, 60 * 3));
+
+    // The new fish, found without the arrow; then the arrow leads to its station.
+    ASSERT_TRUE(WalkThrough(game, {{-9.5f, -10.8f}, {-2, -8.5f}, {0, -8}, {0, -4}, {4, -1}}));
+    ASSERT_TRUE(Catch(game, "Pond2", "Mackerel", 1));
+    ASSERT_TRUE(game.PlayUntil([&] { return ArrowShown(game); }, 60 * 3)) << Running();
+    EXPECT_EQ(Running(), "TutorialRareFish");
+    const vec3 rareZone = game.Find(kStation2 + "/Unlocked/DeliveryZone").transform().Position();
+    ASSERT_TRUE(WalkThrough(game, {{0, -4}, {0, -8}, {rareZone.x, rareZone.z}}));
+    ASSERT_TRUE(game.PlayUntil([&] { return Done(*save, "TutorialRareFish"); }, 60 * 3));
     game.Frames(2);
     EXPECT_EQ(Running(), "") << "the chain has ended";
     EXPECT_FALSE(ArrowShown(game));

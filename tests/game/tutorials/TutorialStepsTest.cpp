@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "game/core/MoneyRecource.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/progression/ChefStationManager.h"
+#include "game/progression/StationUnlocker.h"
 #include "game/tutorials/Tut_CollectFish.h"
 #include "game/tutorials/Tut_UpgradeCapacity.h"
 #include "game/ui/UpgradePanel.h"
@@ -87,6 +91,25 @@ TEST_F(TutorialTest, TheArrowLeadsThroughTheDoorsWhileThePlayerIsFartherThanThey
   EXPECT_FALSE(ArrowShown());
 }
 
+// Comparing x alone pointed a player just outside the wall straight through it; with the shop's
+// floor given, the doors lead in and out of it and nowhere else.
+TEST_F(TutorialTest, WithTheShopsFloorGivenTheDoorsLeadInAndOutOfIt) {
+  Stage(R"({"name": "Shop", "position": [0, 0, 10], "scale": [8, 1, 8]},
+  {"name": "Deliver", "components": [{"type": "Tut_DeliverFishes", "fields": {
+    "arrowRenderer": "Arrow", "trigger": "Zone", "shopDoors": "Doors", "shopArea": "Tutorial/Shop"}}]})");
+  struct Case {
+    vec3 player;
+    const char* target;
+  };
+  for (const Case& c : {Case{{0, 0, 0}, "Doors"},     // outside, in line with the zone
+                        Case{{-9, 0, 12}, "Doors"},   // outside, level with it
+                        Case{{3, 0, 12}, "Zone"}}) {  // inside, far along x from it
+    MovePlayer(c.player);
+    Frames(1);
+    EXPECT_EQ(Arrow().Target(), &Find(c.target)) << c.player.x << ", " << c.player.z;
+  }
+}
+
 TEST_F(TutorialTest, APlayerAlreadyOnTheMoneyPileCountsOnlyAfterComingBack) {
   // The player walks onto the pile in the step before.
   Stage(R"({"name": "Deliver", "components": [{"type": "Tut_DeliverFishes", "fields": {
@@ -111,7 +134,9 @@ TEST_F(TutorialTest, APlayerAlreadyOnTheMoneyPileCountsOnlyAfterComingBack) {
 TEST_F(TutorialTest, TheRareFishIsFoundWithoutTheArrowAndDeliveredWithIt) {
   Stage(R"({"name": "Rare", "components": [{"type": "Tut_DeliverRareFish", "fields": {
     "arrowRenderer": "Arrow", "playerInventory": "Player", "trigger": "Zone",
-    "targetFish": "Fish_Tuna", "fishProvider": "FishesAndFoods", "shopDoors": "Doors"}}]})");
+    "targetFish": "Fish_Tuna", "fishProvider": "FishesAndFoods", "shopDoors": "Doors"}}]},
+  {"name": "Customer", "position": [0, 0, -5], "components": [
+    {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.4}}, {"type": "KinematicBody"}]})");
   Seconds(3);
   Backpack().Add("Sardine", 1);
   Seconds(2);
@@ -122,9 +147,76 @@ TEST_F(TutorialTest, TheRareFishIsFoundWithoutTheArrowAndDeliveredWithIt) {
   EXPECT_FALSE(ArrowShown());
   Seconds(0.2f);
   EXPECT_TRUE(ArrowShown());
+  Find("Tutorial/Customer").transform().SetPosition({0, 0, 10});  // only the player delivers
+  Frames(3);
+  EXPECT_FALSE(Done("Rare"));
   MovePlayer({0, 0, 10});
   Frames(3);
   EXPECT_TRUE(Done("Rare"));
+}
+
+// A station for sale at 100 on its pad, its working look hidden until bought, and the
+// customers' spawner; `hide`: the pad waits unseen for the money.
+std::string UnlockChef(bool hide) {
+  return std::string(R"({"name": "Shop", "components": [{"type": "ChefStationManager"}]},
+  {"name": "Pad", "components": [{"type": "ChefStationUnlocker", "fields": {
+    "unlockerName": "Station2", "maxUnlockPrise": 100}}]},
+  {"name": "Station", "active": false},
+  {"name": "Spawner", "components": [{"type": "CustomerSpawner"}]},
+  {"name": "Unlock", "components": [{"type": "Tut_UnlockChef", "fields": {
+    "arrowRenderer": "Arrow", "unlockerManager": "Tutorial/Shop", "unlocker": "Tutorial/Pad",
+    "UnlockingTarget": "Tutorial/Station", "spawner": "Tutorial/Spawner", "actiovationDelay": 2,
+    "shopDoors": "Doors", "hideUnlocker": )") +
+         (hide ? "true" : "false") + "}}]}";
+}
+
+// The step once paused the customers and then waited for money: a player who had spent it was
+// stuck for ever. Customers now keep coming until the money covers what the pad asks.
+TEST_F(TutorialTest, CustomersKeepComingUntilTheMoneyCoversTheStationThenTheArrowLeadsToIt) {
+  Stage(UnlockChef(true));
+  CustomerSpawner& spawner = Get<CustomerSpawner>("Tutorial/Spawner");
+  GameObject& pad = Find("Tutorial/Pad");
+  Seconds(3);
+  EXPECT_FALSE(spawner.isSpawnerPaused);
+  EXPECT_FALSE(pad.activeSelf());
+  EXPECT_TRUE(Get<ChefStationManager>("Tutorial/Shop").hideUnlocker);
+
+  MoneyRecource::Value = 60;
+  Get<ChefStationUnlocker>("Tutorial/Pad").SetUnlockPrise(60);  // paid in part before
+  Frames(2);
+  EXPECT_TRUE(pad.activeSelf());
+  Seconds(1.9f);
+  EXPECT_FALSE(ArrowShown());
+  Seconds(0.2f);
+  EXPECT_TRUE(ArrowShown());
+  EXPECT_EQ(Arrow().Target(), &Find("Tutorial/Station"));
+  Seconds(1.6f);
+  EXPECT_TRUE(spawner.isSpawnerPaused);
+
+  MoneyRecource::Value = 20;  // spent elsewhere
+  Frames(1);
+  EXPECT_FALSE(spawner.isSpawnerPaused);
+  EXPECT_TRUE(ArrowShown());
+  MoneyRecource::Value = 60;
+  Frames(1);
+  EXPECT_TRUE(spawner.isSpawnerPaused);
+
+  Find("Tutorial/Station").SetActive(true);  // bought
+  Frames(1);
+  EXPECT_TRUE(Done("Unlock"));
+  EXPECT_FALSE(ArrowShown());
+  EXPECT_FALSE(spawner.isSpawnerPaused);
+}
+
+TEST_F(TutorialTest, WithEnoughMoneyFromTheStartThePadShowsAtOnceAndTheArrowAfterTheDelay) {
+  Prefs::SetInt("MoneyRecource", 100);
+  Stage(UnlockChef(true));
+  Frames(1);
+  EXPECT_TRUE(Find("Tutorial/Pad").activeSelf());
+  Seconds(1.9f);
+  EXPECT_FALSE(ArrowShown());
+  Seconds(0.2f);
+  EXPECT_TRUE(ArrowShown());
 }
 
 TEST_F(TutorialTest, TheHandShowsWhichOfferToTakeThenTheCloseButton) {
