@@ -1,8 +1,11 @@
 #include "engine/platform/InputRecorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -32,6 +35,9 @@ void InputRecorder::BeginFrame(uint64_t frame, float dt, glm::ivec2 size) {
     Write("frame " + std::to_string(frame) + " size " + std::to_string(size.x) + " " +
           std::to_string(size.y));
   }
+  // The step the frame advances by, capped as the world caps it: a window's frame that took
+  // longer than a script's step may be (a stall, a slow first frame) replays the same.
+  dt = std::min(dt, Time::maximumDeltaTime());
   char step[48];
   auto [end, error] = std::to_chars(step, step + sizeof step, dt);
   Write("frame " + std::to_string(frame) + " step " +

@@ -348,21 +348,10 @@ nlohmann::json SceneOf(const std::filesystem::path& file) {
   return dump;
 }
 
-// Under AddressSanitizer a window frame takes 0.1 to 1.2 s, and a session of such frames has
-// been seen to replay to another end (another customer's outfit, another catch): an open fault,
-// so this test runs in the optimised tree only until it is found.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SHORELINE_SLOW_WINDOW_FRAMES
-#endif
-#endif
-
 // A player records a session in the window; it replays headless, frame for frame, to the same
-// scene and the same save.
+// scene and the same save, also when frames are slow (under the sanitizers or a loaded machine
+// some take more than a second).
 TEST(WindowTest, ARecordedWindowSessionReplaysHeadlessToTheSameEnd) {
-#ifdef SHORELINE_SLOW_WINDOW_FRAMES
-  GTEST_SKIP() << "a session of frames slowed by the sanitizers does not always replay the same";
-#endif
   const auto folder = TempFile("recorded");
   std::filesystem::create_directories(folder);
   const auto script = folder / "finger.input", recording = folder / "session.input";

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -207,6 +206,31 @@ TEST_F(ScriptedInputTest, TheRecorderWritesEachEventAtTheFrameItCountsIn) {
             "frame 3 keydown c\nframe 3 keyup c\n"
             "frame 3 quit\n")
       << "the move pushed after the last frame is for a frame that never ran";
+}
+
+// A window's frame can stall past what a script's step may be (a first frame compiling shaders,
+// a loaded machine): its step is recorded as the one the world advanced by, so the replay keeps
+// the game's time instead of dropping the line and taking the default step.
+TEST_F(ScriptedInputTest, RecordsEachFramesStepAsTheWorldTookIt) {
+  auto path = std::filesystem::temp_directory_path() /
+              ("shoreline-steps-" + std::to_string(::getpid()) + ".txt");
+  std::string error;
+  auto recorder = InputRecorder::Open(path.string(), 1, error);
+  ASSERT_TRUE(recorder) << error;
+  std::vector<float> advanced;
+  for (float step : {1.2f, 0.0123f}) {
+    recorder->BeginFrame(Time::frameCount() + 1, step, {720, 1280});
+    world.Frame(step);
+    advanced.push_back(Time::unscaledDeltaTime());
+  }
+  ASSERT_TRUE(recorder->Finish(Time::frameCount()));
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(path);
+  ScriptedInput replay = ScriptedInput::Parse(text, "recording");
+  EXPECT_EQ(log, std::vector<std::string>{});
+  for (uint64_t frame = 1; frame <= advanced.size(); ++frame)
+    EXPECT_EQ(replay.FrameStep(frame), advanced[frame - 1]) << "frame " << frame;
 }
 
 TEST(InputTest, ReadsNoInputWithoutAnInputSystem) {
