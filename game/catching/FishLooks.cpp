@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <string>
-
 #include <glm/gtx/quaternion.hpp>
+#include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -96,9 +95,9 @@ void AddSpines(MeshBuilder& b, const FishLook& look) {
       b.At(placement).Cone(spine * 0.28f, spine, look.fin, 4);
     }
   }
-  for (const vec3 spot : {vec3(0.12f, 0.42f, -0.1f), vec3(-0.14f, 0.4f, 0.05f),
-                          vec3(0.02f, 0.45f, 0.16f), vec3(0.2f, 0.3f, 0.12f),
-                          vec3(-0.22f, 0.3f, -0.12f)})
+  for (const vec3 spot :
+       {vec3(0.12f, 0.42f, -0.1f), vec3(-0.14f, 0.4f, 0.05f), vec3(0.02f, 0.45f, 0.16f),
+        vec3(0.2f, 0.3f, 0.12f), vec3(-0.22f, 0.3f, -0.12f)})
     b.At(spot * look.body * vec3(1.8f, 1, 1.8f)).Sphere(look.body.y * 0.05f, kSpot, 6, 4);
   for (float side : {-1.f, 1.f})
     b.At(vec3(side * half.x * 0.62f, half.y * 0.3f, half.z * 0.7f))

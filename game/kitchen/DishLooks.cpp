@@ -263,8 +263,8 @@ Color TunaIcon(vec2 uv) {
 
 Color SwordfishIcon(vec2 uv) {
   const vec2 p = uv * 2.f - 1.f;
-  if (std::abs(p.y - 0.1f - 0.3f * (p.x - 0.2f)) < 0.07f && InEllipse(p, {0.25f, 0.18f},
-                                                                       {0.2f, 0.1f}))
+  if (std::abs(p.y - 0.1f - 0.3f * (p.x - 0.2f)) < 0.07f &&
+      InEllipse(p, {0.25f, 0.18f}, {0.2f, 0.1f}))
     return OnPlate(p, kLemon, 1);
   if (InEllipse(p, {-0.05f, 0}, {0.42f, 0.36f}))
     return OnPlate(p, std::fmod(std::abs(p.x + p.y * 0.7f) * 5, 1.f) < 0.18f ? kSear : kSteak, 1);
@@ -279,7 +279,8 @@ Color PufferfishIcon(vec2 uv) {
   const float petal = std::fmod(std::atan2(p.y, p.x) * 12 / glm::two_pi<float>() + 12, 1.f);
   if (r < 0.14f) return OnPlate(p, kPonzu, 1);
   if (r < 0.2f) return OnPlate(p, kPorcelain, 1);
-  if (r < 0.6f - 0.08f * std::abs(petal - 0.5f)) return OnPlate(p, petal < 0.08f ? kFuguEdge : kFugu, 1);
+  if (r < 0.6f - 0.08f * std::abs(petal - 0.5f))
+    return OnPlate(p, petal < 0.08f ? kFuguEdge : kFugu, 1);
   if (r < 0.82f) return OnPlate(p, r < 0.74f ? kPorcelain : kIndigo, 1);
   return OnPlate(p, {}, 0);
 }

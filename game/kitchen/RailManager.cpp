@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -169,9 +168,8 @@ void RailManager::Load() {
   for (int restored = PlateCount(); restored > 0 && HasEmptyPlate(); --restored) {
     Ref<Plate> plate;
     GetClosestEmptyPlate(transform().Position(), plate);
-    const Template* dish = next < stored.size() && fishProvider
-                               ? fishProvider->GetFood(stored[next])
-                               : nullptr;
+    const Template* dish =
+        next < stored.size() && fishProvider ? fishProvider->GetFood(stored[next]) : nullptr;
     ++next;
     if (!dish) dish = chef->GetFood();
     if (!plate || !dish) break;

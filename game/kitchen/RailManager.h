@@ -32,7 +32,8 @@ class RailManager : public engine::Component {
   engine::Ref<engine::GameObject> tipArea;      // where eating customers drop their tips
   std::vector<engine::Ref<Plate>> emptyPlates;  // all the rail's plates, to begin with
   int _chefCount = 1;                           // chefs serving this rail
-  engine::Ref<Chef> chef;  // a rail without one restores nothing; its dishes stand in for unknown ones
+  engine::Ref<Chef>
+      chef;  // a rail without one restores nothing; its dishes stand in for unknown ones
   InventoryFishesAndFoodProvider* fishProvider = nullptr;  // finds a stored dish by its name
 
   void Fields(engine::FieldVisitor& v);

@@ -56,8 +56,9 @@ const std::string& SpeshialChef::FishName() const {
 
 void SpeshialChef::Start() {
   if (!stackPivot || !fishProvider || !collectionFish || FishName().empty()) {
-    Log(name() + ": SpeshialChef needs its stackPivot, fishProvider and collectionFish; it cooks "
-                 "nothing");
+    Log(name() +
+        ": SpeshialChef needs its stackPivot, fishProvider and collectionFish; it cooks "
+        "nothing");
     return;
   }
   if (!rail || !chefAnim || !chefEventManager)

@@ -34,17 +34,17 @@
 class SpeshialChef : public engine::Component {
  public:
   // Editor-set.
-  engine::Ref<SimpleTrigger> trigger;  // the delivery area
-  engine::Ref<StackPivot> stackPivot;  // the fish waiting
+  engine::Ref<SimpleTrigger> trigger;       // the delivery area
+  engine::Ref<StackPivot> stackPivot;       // the fish waiting
   engine::quat targetRotation{1, 0, 0, 0};  // every fish lies on the pile so
   engine::Ref<RailManager> rail;
   engine::Ref<ChefEventsManager> chefEventManager;
   engine::Ref<engine::Animator> chefAnim;
   engine::Ref<engine::AnimationPlayer> chefRoomAnim;  // plays "Rotation" while cooking
   engine::Ref<LevelLock> lockedBylevel;
-  const engine::Template* collectionFish = nullptr;  // the kind of fish taken
-  std::vector<const engine::Template*> foodItems;    // the dishes made
-  engine::Ref<engine::GameObject> plateSpawnPoint;   // where a dish appears, held until served
+  const engine::Template* collectionFish = nullptr;      // the kind of fish taken
+  std::vector<const engine::Template*> foodItems;        // the dishes made
+  engine::Ref<engine::GameObject> plateSpawnPoint;       // where a dish appears, held until served
   engine::Ref<engine::GameObject> cuttingFishGrapghics;  // the fish on the board while cooking
   engine::Ref<engine::GameObject> EmptySign;  // while the station is open and has no fish
   InventoryFishesAndFoodProvider* fishProvider = nullptr;
@@ -53,8 +53,8 @@ class SpeshialChef : public engine::Component {
   int requiredLevel = 1;
 
   // Run-time state.
-  bool isCooking = false;     // from a fish's start to a serving-done event
-  bool CanGoForNext = false;  // the go-for-next event came: the next dish may begin
+  bool isCooking = false;       // from a fish's start to a serving-done event
+  bool CanGoForNext = false;    // the go-for-next event came: the next dish may begin
   engine::Ref<StackData> food;  // the dish made, until it is served
   engine::Ref<Plate> plate;     // the plate reserved for it
 
