@@ -17,8 +17,8 @@ KINDS = (Kind("Sardine", 1, "Grilled Sardines", 10, 0.65, 0.3, -0.4, 0),
 
 # The rarer fish: each opens a level past the chef stations' and is cooked at a special chef
 # station; `DISHES_PER_FISH`: what one fish of it makes there.
-RARE_KINDS = (Kind("Swordfish", 5, "Swordfish Steak", 35, 0.28, 0.5, -0.95, 3000),
-              Kind("Pufferfish", 6, "Fugu Sashimi", 45, 0.5, 0.72, -0.4, 6000))
+RARE_KINDS = (Kind("Swordfish", 5, "Swordfish Steak", 45, 0.28, 0.5, -0.95, 3000),
+              Kind("Pufferfish", 6, "Fugu Sashimi", 55, 0.5, 0.72, -0.4, 6000))
 DISHES_PER_FISH = {"Swordfish": 2, "Pufferfish": 3}
 ALL_KINDS = KINDS + RARE_KINDS  # in level order, as the catalogue lists them
 

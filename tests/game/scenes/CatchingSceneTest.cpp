@@ -159,7 +159,7 @@ float Stray(const FishBehavior& fish) {
 
 TEST(FishSessionTest, MinutesOfChasingThroughEveryPondKeepEachFishInItsPond) {
   auto store = PrefsStore::InMemory();
-  store->SetInt("Level Resource", 4);  // every pond stocked and refilling
+  store->SetInt("Level Resource", 6);  // every pond stocked and refilling, the rarer fish too
   Random::InitState(1);
   PlayerWorld game("Level1", store.get());
   ASSERT_TRUE(game.loaded);
@@ -170,14 +170,15 @@ TEST(FishSessionTest, MinutesOfChasingThroughEveryPondKeepEachFishInItsPond) {
   game.Script("1 down 360 400\n3 up");  // past the start panel
   game.Frames(20);
 
-  // The player swims laps through each pond in turn, half a minute a pond, twice round.
+  // The player swims laps round each spawner in turn, half a minute each, twice round: the four
+  // ponds' and the rarer fish's, in the sea area and beside a pond's own.
   const auto ponds = game.world.FindObjectsOfType<FishSpawner>();
-  ASSERT_EQ(ponds.size(), 4u);
+  ASSERT_EQ(ponds.size(), 6u);
   constexpr int kFramesPerPond = 60 * 30;
   float worst = 0;
   int chased = 0;
-  for (int frame = 0; frame < 2 * kFramesPerPond * 4; ++frame) {
-    const FishSpawner& pond = *ponds[frame / kFramesPerPond % 4];
+  for (int frame = 0; frame < 2 * kFramesPerPond * 6; ++frame) {
+    const FishSpawner& pond = *ponds[frame / kFramesPerPond % 6];
     const float angle = frame * game.step * 2 * std::numbers::pi_v<float> / 6;  // a lap in 6 s
     const vec3 centre = pond.transform().Position();
     game.Root().SetPosition({centre.x + 2 * std::cos(angle), 0, centre.z + 1.5f * std::sin(angle)});
