@@ -4,23 +4,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
-#include "game/catching/Fish.h"
 #include "game/core/ColliderExtensions.h"
 #include "game/core/CurrentLevel.h"
 #include "game/core/EnumerableExtension.h"
 #include "game/core/GameSounds.h"
 #include "game/core/Tween.h"
-#include "game/inventory/Foods.h"
+#include "game/core/Vibration.h"
 #include "game/inventory/Inventory.h"
+#include "game/kitchen/StationItems.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kPileFlight = 0.35f;  // a fish's flight onto the pile
-constexpr float kPileArc = 1;
 constexpr quat kRest{1, 0, 0, 0};
 
 }  // namespace
@@ -131,11 +128,6 @@ Routine SpeshialChef::CollectItemAsync(Ref<Collider> other, int count) {
   Ref<Inventory> backpack = other ? ColliderExtensions::GetInventory(*other) : nullptr;
   int held = 0;
   if (!backpack || !backpack->HasItem(FishName(), held)) co_return;
-  const Template* caught = fishProvider->GetCatchedFish(FishName());
-  if (!caught) {
-    Log(name() + ": the catalogue has no caught " + FishName());
-    co_return;
-  }
   const int n = std::min(held, count);
   vec3 from = other->transform().Position();
   for (int i = 0; i < n; ++i) {
@@ -144,16 +136,11 @@ Routine SpeshialChef::CollectItemAsync(Ref<Collider> other, int count) {
     int left = 0, room = 0;
     if (!backpack || !backpack->HasItem(FishName(), left) || !stackPivot->HasSpace(room)) break;
     if (other) from = other->transform().Position();
-    GameObject& copy = Instantiate(*caught, from, kRest);
-    const Fish* fish = copy.GetComponent<Fish>();
-    StackData* item = fish ? fish->stackData.Get() : nullptr;
-    if (!item) {
-      Log(name() + ": the caught " + FishName() + " is not a stack item");
-      world().Destroy(copy);
-      break;
-    }
-    stackPivot->AddItem(*item, targetRotation, kPileFlight, kPileArc);
-    PlaySound(GameSound::FishToChef);
+    StackData* item = StationItems::CaughtFish(*fishProvider, FishName(), from, name());
+    if (!item) break;
+    stackPivot->AddItem(*item, targetRotation, StationItems::kPileFlight, StationItems::kPileArc);
+    PlaySoundAt(GameSound::FishToChef, transform().Position());
+    if (i == 0) Vibrate(Buzz::Delivery);  // once a delivery, as the first fish goes
     backpack->Remove(FishName(), 1);
     co_await Seconds(kDeliveryInterval);
   }
@@ -198,7 +185,7 @@ Routine SpeshialChef::CookFishAsync() {
     world().Destroy(fish->gameObject());
   if (cuttingFishGrapghics) cuttingFishGrapghics->SetActive(true);
   if (chefAnim) chefAnim->SetBool("IsCooking", true);
-  PlaySound(GameSound::Chop);
+  PlaySoundAt(GameSound::Chop, transform().Position());
   for (int dish = 0; dish < foodPerFish; ++dish) {
     CanGoForNext = false;
     co_await Seconds(cookDuration);
@@ -217,10 +204,7 @@ void SpeshialChef::OnFoodReady() {
     Log(name() + ": SpeshialChef has no dish to make or no plateSpawnPoint");
     return;
   }
-  Transform& spawn = plateSpawnPoint->transform();
-  GameObject& copy = Instantiate(*dish, spawn.Position(), kRest, &spawn);
-  food = copy.GetComponent<StackData>();
-  if (auto* made = copy.GetComponent<Foods>()) made->SpawnFood();
+  food = StationItems::Dish(*dish, plateSpawnPoint->transform());
 }
 
 void SpeshialChef::OnServeFood() {
@@ -228,7 +212,7 @@ void SpeshialChef::OnServeFood() {
     Log(name() + ": SpeshialChef has no dish or plate to serve");
     return;
   }
-  PlaySound(GameSound::DishLaunch);
+  PlaySoundAt(GameSound::DishLaunch, transform().Position());
   plate->AddItem(*food);
   rail->AddFilledPlate(*plate);
   food = nullptr;  // served once: a repeated event finds nothing to serve

@@ -184,7 +184,11 @@ TEST(SpecialStationSceneTest, TheBoughtSpecialChefMakesTwoDishesOfAFishAndAResta
     EXPECT_TRUE(game.PlayUntil(
         [&] { return game.Find(station + "Unlocked/EmptySign").activeSelf(); }, 60 * 2))
         << "the chef waits for the next fish";
-    EXPECT_EQ(game.files.TakeLog(), std::vector<std::string>{})
+    std::vector<std::string> complaints = game.files.TakeLog();
+    std::erase_if(complaints, [](const std::string& line) {
+      return line.find(" pool: ") != std::string::npos;  // the sound pools' count, each frame
+    });
+    EXPECT_EQ(complaints, std::vector<std::string>{})
         << "nothing in the stations or their clips complains";
   }
   PlayerWorld game("Level1", saved.get());
