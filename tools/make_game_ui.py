@@ -7,7 +7,7 @@ in 720 units of height, the HUD hugs the corners. Run:
 
     python3 tools/make_game_ui.py [--out DIR]
 """
-from menu import CATALOGUE, KINDS, dish_card
+from menu import ALL_KINDS, CATALOGUE, dish_card
 from scenegen import main, node
 
 WHITE = [1, 1, 1, 1]
@@ -267,7 +267,7 @@ def level_up_panel():
             node("Icon", rect((0.5, 0.5), size=(110, 110)), image(WHITE, "Icon_Sardine", raycast=False))]),
         node("Name", rect((0.5, 0), pos=(0, 30), size=(240, 40)), text("", 30, INK))])
     dish = card("NewDish", 135, "NEW DISH",
-                {"type": "FoodLoader", "fields": {"foods": [dish_card(k) for k in KINDS],
+                {"type": "FoodLoader", "fields": {"foods": [dish_card(k) for k in ALL_KINDS],
                                                   "foodParnet": body + "/Cards/NewDish/Spot"}},
                 children=[node("Spot", rect((0.5, 0.5), pos=(0, -12), size=(220, 220)))])
     children = [

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the kitchen's content (templates/kitchen/) and the catalogue (data/FishesAndFoods):
 for each kind of the menu (menu.py) the caught fish as a pile shows it, its dish, and the
-dish's card that the level-up panel shows; the rail's plate; the cook. The meshes are built in code (game/kitchen/ChefLooks, DishLooks and
+dish's card that the level-up panel shows; the rail's plate; the cook, and the special chef who
+makes several dishes of one rarer fish. The meshes are built in code (game/kitchen/ChefLooks, DishLooks and
 game/catching/FishLooks), the clips are files under assets/clips/. Run:
 
     python3 tools/make_kitchen.py [--out DIR]
 """
-from menu import CATALOGUE, KINDS, caught_fish, dish, dish_card, live_fish
+from menu import ALL_KINDS, CATALOGUE, caught_fish, dish, dish_card, live_fish
 from scenegen import component, main, node
 
 WHITE = [1, 1, 1, 1]
@@ -16,6 +17,7 @@ PILE_OVERLAP = 0.9  # a fish on a pile rests this share of its height on the one
 DISH_HEIGHT = 0.2   # the next dish of a pile stands this high
 PLATE_TOP = 0.03
 COOK_SECONDS = 2.5
+SPECIAL_COOK_SECONDS = 2  # per dish
 THROW_REACH = 1.3   # a plate this near the throw point is served: half the plates' spacing
 
 
@@ -120,6 +122,29 @@ def part(name, mesh_name, position, children=()):
     return node(name, mesh(mesh_name), position=position, children=children)
 
 
+def cook_rig():
+    """The cook's model from the hips up and down, facing +z: a knife in the right hand, and
+    in the left a pan (with the flame and the spot where the dish appears), both hidden until
+    a clip shows them."""
+    fire = component("ParticleSystem", duration=0.35, burst=14, emissionRate=30, maxParticles=40,
+                     startLifetime=0.35, startSpeed=1.6, startSize=0.22, endSize=0.04,
+                     startColor=[1, 0.8, 0.2, 1], endColor=[1, 0.3, 0.1, 0], gravityModifier=-0.6,
+                     spreadAngle=25, shapeRadius=0.1)
+    held = [node("Pan", mesh("Chef_Pan"), active=False, position=(0, -0.55, 0.03),
+                 rotation=(55, 0, 0), children=[node("DishSpot", position=(0, 0.06, 0.36)),
+                                                node("Fire", fire, position=(0, 0.06, 0.36))])]
+    arms = [
+        part("ArmL", "Chef_Arm", (-0.31, 0.52, 0), children=held),
+        part("ArmR", "Chef_Arm", (0.31, 0.52, 0), children=[
+            node("Knife", mesh("Chef_Knife"), active=False, position=(0, -0.55, 0.03),
+                 rotation=(40, 0, 0))])]
+    return node("Rig", position=(0, 0.9, 0), children=[
+        part("Torso", "Chef_Torso", (0, -0.2, 0),
+             children=[part("Head", "Chef_Head", (0, 0.62, 0)), *arms]),
+        part("LegL", "Chef_Leg", (-0.11, -0.2, 0)),
+        part("LegR", "Chef_Leg", (0.11, -0.2, 0))])
+
+
 def chef_template():
     """The cook and the station's cooking: the model (its animator plays controllers/chef and
     its clips call ChefEventsManager) facing +z, a knife in the right hand while it chops, a
@@ -127,48 +152,47 @@ def chef_template():
     with no fish. The station that places it gives the Chef its trigger, pile, table, throw
     point, rail, fish and dishes."""
     pan = "Chef/Model/Rig/Torso/ArmL/Pan"
-    fire = component("ParticleSystem", duration=0.35, burst=14, emissionRate=30, maxParticles=40,
-                     startLifetime=0.35, startSpeed=1.6, startSize=0.22, endSize=0.04,
-                     startColor=[1, 0.8, 0.2, 1], endColor=[1, 0.3, 0.1, 0], gravityModifier=-0.6,
-                     spreadAngle=25, shapeRadius=0.1)
     sleep = component("ParticleSystem", loop=True, duration=1.2, burst=1, maxParticles=6,
                       startLifetime=2.2, startSpeed=0.35, startSize=0.22, endSize=0.36,
                       startColor=[1, 1, 1, 1], endColor=[1, 1, 1, 0], gravityModifier=-0.05,
                       spreadAngle=20, sprite="SleepZ")
-    arms = [
-        part("ArmL", "Chef_Arm", (-0.31, 0.52, 0), children=[
-            node("Pan", mesh("Chef_Pan"), active=False, position=(0, -0.55, 0.03),
-                 rotation=(55, 0, 0), children=[node("DishSpot", position=(0, 0.06, 0.36)),
-                                                node("Fire", fire, position=(0, 0.06, 0.36))])]),
-        part("ArmR", "Chef_Arm", (0.31, 0.52, 0), children=[
-            node("Knife", mesh("Chef_Knife"), active=False, position=(0, -0.55, 0.03),
-                 rotation=(40, 0, 0))])]
-    rig = node("Rig", position=(0, 0.9, 0), children=[
-        part("Torso", "Chef_Torso", (0, -0.2, 0),
-             children=[part("Head", "Chef_Head", (0, 0.62, 0)), *arms]),
-        part("LegL", "Chef_Leg", (-0.11, -0.2, 0)),
-        part("LegR", "Chef_Leg", (0.11, -0.2, 0))])
     return node("Chef",
                 component("Chef", chefEventManager="Chef/Model", chefAnim="Chef/Model",
                           sleepParticle="Chef/Zzz", panFireParticle=pan + "/Fire",
                           plateSpawnPoint=pan + "/DishSpot", fishProvider=CATALOGUE,
                           throwPointDistance=THROW_REACH, cookDuration=COOK_SECONDS),
                 children=[node("Model", component("Animator", controller="chef"),
-                               component("ChefEventsManager"), children=[rig]),
+                               component("ChefEventsManager"), children=[cook_rig()]),
                           node("Zzz", sleep, position=(0.25, 2.15, 0))])
+
+
+def special_chef_template():
+    """The special chef: the same cook, chopping with both hands on the board ahead of it
+    (controllers/specialchef); each dish appears on the pass before it and its serve clip calls
+    ChefEventsManager, the last event letting the next dish begin. The station that places it
+    gives the SpeshialChef its trigger, pile, rail, room, level sign, board fish, empty sign,
+    fish, dishes, dishes per fish and level."""
+    return node("SpecialChef",
+                component("SpeshialChef", chefEventManager="SpecialChef/Model",
+                          chefAnim="SpecialChef/Model", plateSpawnPoint="SpecialChef/DishSpot",
+                          fishProvider=CATALOGUE, cookDuration=SPECIAL_COOK_SECONDS),
+                children=[node("Model", component("Animator", controller="specialchef"),
+                               component("ChefEventsManager"), children=[cook_rig()]),
+                          node("DishSpot", position=(0, 0.95, 0.6))])
 
 
 def catalogue():
     return {"type": "InventoryFishesAndFoodProvider", "fields": {
-        "fishes": [live_fish(k) for k in KINDS],
-        "catchedFishes": [caught_fish(k) for k in KINDS],
-        "foods": [dish(k) for k in KINDS]}}
+        "fishes": [live_fish(k) for k in ALL_KINDS],
+        "catchedFishes": [caught_fish(k) for k in ALL_KINDS],
+        "foods": [dish(k) for k in ALL_KINDS]}}
 
 
 def documents():
-    templates = [caught_fish_template(k) for k in KINDS] + [dish_template(k) for k in KINDS]
-    templates += [dish_card_template(k) for k in KINDS]
-    templates += [plate_template(), chef_template()]
+    templates = [caught_fish_template(k) for k in ALL_KINDS]
+    templates += [dish_template(k) for k in ALL_KINDS]
+    templates += [dish_card_template(k) for k in ALL_KINDS]
+    templates += [plate_template(), chef_template(), special_chef_template()]
     return {**{"templates/kitchen/%s.json" % t["name"]: t for t in templates},
             "data/%s.json" % CATALOGUE: catalogue()}
 

@@ -1,6 +1,7 @@
 """The restaurant's menu: the kinds of fish in the order the levels open them, and the one dish
 each is cooked into. make_kitchen.py writes their templates and the catalogue from it; the
-level's kitchen gives its stations the kinds in this order."""
+level's kitchen gives its stations the kinds in this order: the chef stations cook KINDS, the
+special chef stations after them the rarer RARE_KINDS, several dishes from each fish."""
 from collections import namedtuple
 
 # `live`: the swimming fish's template. `pile_scale`: the caught fish's size on a pile, where it
@@ -13,6 +14,13 @@ KINDS = (Kind("Sardine", 1, "Grilled Sardines", 10, 0.65, 0.3, -0.4, 0),
          Kind("Mackerel", 2, "Mackerel Nigiri", 15, 0.5, 0.38, -0.56, 150),
          Kind("Snapper", 3, "Snapper Rice Bowl", 25, 0.5, 0.44, -0.52, 600),
          Kind("Tuna", 4, "Tuna Sashimi", 40, 0.34, 0.62, -0.84, 1500))
+
+# The rarer fish: each opens a level past the chef stations' and is cooked at a special chef
+# station; `DISHES_PER_FISH`: what one fish of it makes there.
+RARE_KINDS = (Kind("Swordfish", 5, "Swordfish Steak", 45, 0.28, 0.5, -0.95, 3000),
+              Kind("Pufferfish", 6, "Fugu Sashimi", 55, 0.5, 0.72, -0.4, 6000))
+DISHES_PER_FISH = {"Swordfish": 2, "Pufferfish": 3}
+ALL_KINDS = KINDS + RARE_KINDS  # in level order, as the catalogue lists them
 
 CATALOGUE = "FishesAndFoods"  # the catalogue's data asset
 

@@ -49,6 +49,9 @@ inline std::string CollectorSpeed(std::string_view shopPrefsKey) {
 inline std::string ChefStation(std::string_view fishName) {
   return Joined("ChefStation", fishName);
 }
+// The dishes on a rail's plates that carry food (a JSON array of dish names), beside the
+// rail's count of them, which is its editor-set key as it stands.
+inline std::string RailDishes(std::string_view railName) { return Joined(railName, "Dishes"); }
 // A pay pad's remaining price, and whether its station is unlocked (int).
 inline std::string Unlocker(std::string_view unlockerName) {
   return Joined(unlockerName, "Unlocker");

@@ -4,10 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 #include "engine/prefs/Prefs.h"
-#include "game/catching/Fish.h"
 #include "game/core/ColliderExtensions.h"
 #include "game/core/EnumerableExtension.h"
 #include "game/core/GameSounds.h"
@@ -15,15 +13,12 @@
 #include "game/core/Tags.h"
 #include "game/core/Tween.h"
 #include "game/core/Vibration.h"
-#include "game/inventory/Foods.h"
 #include "game/inventory/Inventory.h"
+#include "game/kitchen/StationItems.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr float kPileFlight = 0.35f;  // a fish's flight onto the pile
-constexpr float kPileArc = 1;
 
 const std::string kNone;
 
@@ -106,20 +101,10 @@ void Chef::Load() {
 }
 
 StackData* Chef::LayFish(vec3 position) {
-  const Template* caught = fishProvider->GetCatchedFish(FishName());
-  if (!caught) {
-    Log(name() + ": the catalogue has no caught " + FishName());
-    return nullptr;
-  }
-  GameObject& copy = Instantiate(*caught, position, quat(1, 0, 0, 0));
-  const Fish* fish = copy.GetComponent<Fish>();
-  StackData* item = fish ? fish->stackData.Get() : nullptr;
-  if (!item) {
-    Log(name() + ": the caught " + FishName() + " is not a stack item");
-    world().Destroy(copy);
-    return nullptr;
-  }
-  stackPivot->AddItem(*item, StackPivot::RandomPileYaw(), kPileFlight, kPileArc);
+  StackData* item = StationItems::CaughtFish(*fishProvider, FishName(), position, name());
+  if (item)
+    stackPivot->AddItem(*item, StackPivot::RandomPileYaw(), StationItems::kPileFlight,
+                        StationItems::kPileArc);
   return item;
 }
 
@@ -222,10 +207,7 @@ void Chef::OnFoodReady() {
     Log(name() + ": Chef has no dish to make or no plateSpawnPoint");
     return;
   }
-  Transform& spawn = plateSpawnPoint->transform();
-  GameObject& copy = Instantiate(*dish, spawn.Position(), quat(1, 0, 0, 0), &spawn);
-  food = copy.GetComponent<StackData>();
-  if (auto* made = copy.GetComponent<Foods>()) made->SpawnFood();
+  food = StationItems::Dish(*dish, plateSpawnPoint->transform());
 }
 
 void Chef::OnServeFood() {

@@ -32,6 +32,15 @@ constexpr Color kTuna{0.84f, 0.16f, 0.22f, 1};
 constexpr Color kTunaLight{0.95f, 0.42f, 0.44f, 1};
 constexpr Color kDaikon{0.96f, 0.97f, 0.96f, 1};
 constexpr Color kWasabi{0.55f, 0.75f, 0.25f, 1};
+constexpr Color kIron{0.16f, 0.16f, 0.18f, 1};
+constexpr Color kIronRim{0.28f, 0.28f, 0.3f, 1};
+constexpr Color kSteak{0.93f, 0.82f, 0.66f, 1};
+constexpr Color kSear{0.55f, 0.34f, 0.18f, 1};
+constexpr Color kPorcelain{0.93f, 0.96f, 1, 1};
+constexpr Color kIndigo{0.16f, 0.3f, 0.62f, 1};
+constexpr Color kFugu{0.98f, 0.95f, 0.92f, 1};
+constexpr Color kFuguEdge{0.9f, 0.86f, 0.84f, 1};
+constexpr Color kPonzu{0.72f, 0.4f, 0.12f, 1};
 constexpr Color kStick{0.9f, 0.78f, 0.56f, 1};
 constexpr Color kStickTip{0.55f, 0.2f, 0.16f, 1};
 constexpr Color kPlate{0.98f, 0.97f, 0.94f, 1};
@@ -130,6 +139,51 @@ MeshData TunaFood() {  // red slices leaning in a row, white radish, a dab of wa
   return b.Build();
 }
 
+MeshData SwordfishWare() {  // a cast-iron skillet with its handle
+  return MeshBuilder()
+      .At({0, 0.02f, 0})
+      .Cylinder(0.22f, 0.04f, kIron, 16)
+      .At({0, 0.036f, 0})
+      .Cylinder(0.2f, 0.012f, kIronRim, 16)
+      .At({0.3f, 0.03f, 0})
+      .Box({0.16f, 0.025f, 0.05f}, kIron)
+      .Build();
+}
+
+MeshData SwordfishFood() {  // a thick round steak, seared across, a lemon slice and greens
+  MeshBuilder b;
+  b.At({-0.01f, 0.07f, 0}, {}, {1, 1, 0.82f}).Cylinder(0.15f, 0.07f, kSteak, 14);
+  for (float z : {-0.08f, -0.03f, 0.02f, 0.07f})
+    b.At({-0.01f, 0.107f, z}, {0, 35, 0}).Box({0.26f, 0.004f, 0.014f}, kSear);
+  b.At({0.12f, 0.12f, 0.07f}, {70, 0, 20}).Cylinder(0.05f, 0.012f, kLemon, 10);
+  b.At({-0.13f, 0.06f, -0.1f}).Sphere(0.03f, kParsley, 6, 4);
+  b.At({-0.1f, 0.06f, -0.13f}).Sphere(0.025f, kParsley, 6, 4);
+  return b.Build();
+}
+
+MeshData PufferfishWare() {  // a round porcelain plate with an indigo rim
+  return MeshBuilder()
+      .At({0, 0.012f, 0})
+      .Cylinder(0.24f, 0.024f, kIndigo, 20)
+      .At({0, 0.016f, 0})
+      .Cylinder(0.21f, 0.028f, kPorcelain, 20)
+      .Build();
+}
+
+MeshData PufferfishFood() {  // paper-thin petals in a ring, a dish of ponzu in the middle
+  MeshBuilder b;
+  for (int i = 0; i < 12; ++i) {
+    const float a = static_cast<float>(i) * 0.5236f;
+    b.At({0.12f * std::cos(a), 0.036f, 0.12f * std::sin(a)}, {0, -glm::degrees(a), 6},
+         {1, 0.08f, 0.45f})
+        .Sphere(0.09f, i % 2 ? kFugu : kFuguEdge, 8, 4);
+  }
+  b.At({0, 0.04f, 0}).Cylinder(0.055f, 0.03f, kPorcelain, 10);
+  b.At({0, 0.056f, 0}).Cylinder(0.045f, 0.004f, kPonzu, 10);
+  b.At({0.04f, 0.05f, 0.15f}).Sphere(0.022f, kOnion, 6, 4);
+  return b.Build();
+}
+
 // Laid across the dish, resting on the ware's edge.
 MeshData Chopsticks() {
   MeshBuilder b;
@@ -207,6 +261,30 @@ Color TunaIcon(vec2 uv) {
   return OnPlate(p, {}, 0);
 }
 
+Color SwordfishIcon(vec2 uv) {
+  const vec2 p = uv * 2.f - 1.f;
+  if (std::abs(p.y - 0.1f - 0.3f * (p.x - 0.2f)) < 0.07f &&
+      InEllipse(p, {0.25f, 0.18f}, {0.2f, 0.1f}))
+    return OnPlate(p, kLemon, 1);
+  if (InEllipse(p, {-0.05f, 0}, {0.42f, 0.36f}))
+    return OnPlate(p, std::fmod(std::abs(p.x + p.y * 0.7f) * 5, 1.f) < 0.18f ? kSear : kSteak, 1);
+  if (InEllipse(p, {0, 0}, {0.62f, 0.55f})) return OnPlate(p, kIron, 1);
+  if (p.x > 0.55f && p.x < 0.92f && std::abs(p.y) < 0.09f) return OnPlate(p, kIron, 1);
+  return OnPlate(p, {}, 0);
+}
+
+Color PufferfishIcon(vec2 uv) {
+  const vec2 p = uv * 2.f - 1.f;
+  const float r = glm::length(p);
+  const float petal = std::fmod(std::atan2(p.y, p.x) * 12 / glm::two_pi<float>() + 12, 1.f);
+  if (r < 0.14f) return OnPlate(p, kPonzu, 1);
+  if (r < 0.2f) return OnPlate(p, kPorcelain, 1);
+  if (r < 0.6f - 0.08f * std::abs(petal - 0.5f))
+    return OnPlate(p, petal < 0.08f ? kFuguEdge : kFugu, 1);
+  if (r < 0.82f) return OnPlate(p, r < 0.74f ? kPorcelain : kIndigo, 1);
+  return OnPlate(p, {}, 0);
+}
+
 struct DishLook {
   const char* kind;
   MeshData (*ware)();
@@ -219,6 +297,8 @@ constexpr DishLook kDishes[] = {
     {"Mackerel", MackerelWare, MackerelFood, MackerelIcon},
     {"Snapper", SnapperWare, SnapperFood, SnapperIcon},
     {"Tuna", TunaWare, TunaFood, TunaIcon},
+    {"Swordfish", SwordfishWare, SwordfishFood, SwordfishIcon},
+    {"Pufferfish", PufferfishWare, PufferfishFood, PufferfishIcon},
 };
 
 }  // namespace

@@ -8,12 +8,17 @@
 #include "game/kitchen/Plate.h"
 #include "game/kitchen/RailChiar.h"
 #include "game/kitchen/RailManager.h"
+#include "game/kitchen/SpeshialChef.h"
 
 void RegisterKitchenTypes() {
   using engine::TypeRegistry;
   TypeRegistry::RegisterComponent<Chef>("Chef")
       .Method("OnFoodReady", &Chef::OnFoodReady)
       .Method("OnServeFood", &Chef::OnServeFood);
+  TypeRegistry::RegisterComponent<SpeshialChef>("SpeshialChef")
+      .Method("OnFoodReady", &SpeshialChef::OnFoodReady)
+      .Method("OnServeFood", &SpeshialChef::OnServeFood)
+      .Method("DoNext", &SpeshialChef::DoNext);
   TypeRegistry::RegisterComponent<ChefEventsManager>("ChefEventsManager")
       .Method("GoFornNext", &ChefEventsManager::GoFornNext)
       .Method("OnPickpPan", &ChefEventsManager::OnPickpPan)

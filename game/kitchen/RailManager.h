@@ -3,7 +3,9 @@
 // list), carrying a dish no one has claimed (`filledPlates`), or claimed by a customer
 // (`pickedPlates`); holding a plate out of the lists is what keeps two chefs or two customers
 // from ever getting the same one. The number of plates that carry food (filled and claimed) is
-// stored under `railName`, so a restart fills that many plates again with dishes of `chef`.
+// stored under `railName`, and the dish each of them carries beside it, so a restart fills that
+// many plates again with the same dishes, whichever station made them (a save that names no
+// dish, or one the catalogue does not have, gets a dish of `chef`).
 //
 // The plates move by the scene's own motion (the rail's animator); nothing here moves them.
 #pragma once
@@ -16,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "game/inventory/InventoryFishesAndFoodProvider.h"
 #include "game/kitchen/Plate.h"
 #include "game/kitchen/RailChiar.h"
 
@@ -29,7 +32,9 @@ class RailManager : public engine::Component {
   engine::Ref<engine::GameObject> tipArea;      // where eating customers drop their tips
   std::vector<engine::Ref<Plate>> emptyPlates;  // all the rail's plates, to begin with
   int _chefCount = 1;                           // chefs serving this rail
-  engine::Ref<Chef> chef;                       // whose dishes refill plates on a restart
+  engine::Ref<Chef>
+      chef;  // a rail without one restores nothing; its dishes stand in for unknown ones
+  InventoryFishesAndFoodProvider* fishProvider = nullptr;  // finds a stored dish by its name
 
   void Fields(engine::FieldVisitor& v);
 
@@ -46,13 +51,15 @@ class RailManager : public engine::Component {
   bool HasEmptyChair() const;
   // Shuffles the seats, then takes the first free one; none when all are taken.
   RailChiar* GetEmptyChair();
-  // Fills as many plates as the store says with dishes of `chef` (before the first frame).
+  // Fills as many plates as the store says with the dishes stored (before the first frame).
   void Load();
 
   const std::vector<engine::Ref<Plate>>& filledPlates() const { return filled_; }
   const std::vector<engine::Ref<Plate>>& pickedPlates() const { return picked_; }
   // The stored count of plates carrying food.
   int PlateCount() const;
+  // The key of the stored dishes: their names, one per plate carrying food, as a JSON array.
+  std::string DishesKey() const;
 
  protected:
   void Start() override;
@@ -62,8 +69,15 @@ class RailManager : public engine::Component {
   void SetPlateCount(int count);
   // The plate a customer has eaten from is free again.
   void OnEatPlateFood(Plate& plate);
+  // Notes the dish now on `plate` (none: the plate is free) and stores the rail's dishes.
+  void NoteDish(Plate& plate, bool carries);
+  void SaveDishes();
+  // The names stored under DishesKey(); none for no value, or one that cannot be read (kept
+  // aside as it was, with a line in the log).
+  std::vector<std::string> StoredDishes();
 
   std::vector<engine::Ref<Plate>> filled_;
   std::vector<engine::Ref<Plate>> picked_;
   std::vector<engine::Ref<Plate>> all_;  // every plate, heard until the rail ends
+  std::vector<std::string> dishes_;      // the dish on each plate of `all_`, empty for none
 };

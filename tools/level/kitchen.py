@@ -6,8 +6,11 @@ player walks up); `Locked`, the closed stall with its pay pad in front (level1/S
 and `Preview`, the closed stall with the level it needs, shown below that level. Its `Shop`
 (a ChefStationManager) shows the one that holds. The first station is open from the start and
 has no shop; the next three cook the menu's kinds in level order and are bought on their pads;
-the last two are slots for later."""
-from menu import CATALOGUE, KINDS, dish, live_fish
+the last two are special chef stations (level1/SpecialStation, the same looks round a special
+chef), bought on their pads too, for the rarer kinds: their `Unlocked` has the special chef,
+its crate and board, the sign of the fish turning on its post while it cooks, the EMPTY sign
+over the crate and the level sign over the delivery zone."""
+from menu import CATALOGUE, DISHES_PER_FISH, KINDS, RARE_KINDS, dish, live_fish
 from scenegen import component, instance, node, override
 from level import progression
 from level.layout import OBSTACLE
@@ -33,7 +36,12 @@ MAT_EDGE = (0.98, 0.95, 0.89, 1)
 ICON_GHOST = (1, 1, 1, 0.55)
 SHUTTER = (0.9, 0.86, 0.78, 1)
 
-STATION = "Station"  # the template's root, as its own paths begin
+STATION = "Station"  # the templates' roots, as their own paths begin
+SPECIAL_STATION = "SpecialStation"
+SIGN_POST = (-1.1, -0.4)  # x, z from the origin: the turning sign of a special station
+SIGN_HEIGHT = 2.7
+SIGN_SCALE = 0.55         # of the live fish's model
+EMPTY_SIGN_HEIGHT = 2.1   # over the crate
 
 
 def flat_sprite(name, sprite, position, size, color=(1, 1, 1, 1)):
@@ -59,7 +67,7 @@ def delivery_zone(z):
                          position=(0, 0.05, -0.65), rotation=(90, 90, 0))])
 
 
-def pile():
+def pile(root=STATION):
     """The crate the fish wait on; an outline of the fish on the ice while there is none, an
     arrow bobbing over it while there is room."""
     x, z = CRATE
@@ -67,7 +75,7 @@ def pile():
                                     clip="kitchen/ArrowBob"), children=[
         block("Point", (0, ARROW_HEIGHT, 0), (0.36, 0.45, 0.36), CORAL, "Cone",
               rotation=(180, 0, 0))])
-    stack = STATION + "/Unlocked/Crate/Pile"
+    stack = root + "/Unlocked/Crate/Pile"
     return node("Crate", mesh("FishCrate", (1, 1, 1, 1)), position=(x, 0, z), children=[
         block("Block", (0, 0.25, 0), (0.8, 0.5, 0.66), layer=OBSTACLE, solid=True),
         node("Pile", component("StackPivot", stackCount=PILE_CAPACITY,
@@ -108,17 +116,75 @@ def station_slot_template():
         progression.pay_pad("Pad", (0, 0, PAD_Z - STATION_Z), active=False)])
 
 
-def station_template():
-    shop = STATION + "/Shop"
-    return node(STATION, *progression.station_shop_clips(), children=[
-        progression.station_shop("Shop", STATION),
-        progression.station_preview("Preview", STATION),
+def board_fish(name, position, scale, rotation=None, active=True):
+    """A model of the station's fish (the station gives the meshes), lying or standing as
+    `rotation` turns it."""
+    fish = "Fish_Sardine"
+    return node(name, mesh(fish + "_Body", (1, 1, 1, 1)), active=active, position=position,
+                rotation=rotation, scale=(scale,) * 3, children=[
+                    node("Tail", mesh(fish + "_Tail", (1, 1, 1, 1)), position=(0, 0, -0.4))])
+
+
+def special_unlocked():
+    """The special chef at work: the cook, its crate and board (the fish lies on it while
+    dishes are made of it), the sign of the fish turning on its post while it cooks, an EMPTY
+    sign over the crate while it has no fish, and the level sign over the delivery zone."""
+    chef_x, chef_z = CHEF
+    crate_x, crate_z = CRATE
+    post_x, post_z = SIGN_POST
+    here = SPECIAL_STATION + "/Unlocked"
+    cook = instance("kitchen/SpecialChef", "Chef", (chef_x, 0, chef_z), (0, 180, 0), overrides=[
+        override(None, "SpeshialChef", {
+            "trigger": here + "/DeliveryZone", "stackPivot": here + "/Crate/Pile",
+            "chefRoomAnim": here + "/Post/Room", "lockedBylevel": here + "/LevelSign/Lock",
+            "cuttingFishGrapghics": here + "/Board/Fish", "EmptySign": here + "/EmptySign"})])
+    empty = progression.board(
+        "EmptySign", (110, 110),
+        node("Back", progression.image(progression.WHITE, "Circle"), progression.rect((90, 90), (0, 12))),
+        node("Fish", progression.image(progression.WHITE, "Icon_Sardine"), progression.rect((76, 76), (0, 12))),
+        node("Words", progression.rect((110, 30), (0, -46)), progression.label("EMPTY", 24, progression.INK)),
+        position=(crate_x, EMPTY_SIGN_HEIGHT, crate_z), rotation=progression.facing_camera(0),
+        active=False)
+    level = progression.board(
+        "LevelSign", (140, 140), progression.lock_sign("Lock", here + "/LevelSign/Lock",
+                                                         level_shown=False),
+        position=(0, 2.2, PAD_Z - STATION_Z), rotation=progression.facing_camera(0))
+    post = node("Post", position=(post_x, 0, post_z), children=[
+        block("Pole", (0, SIGN_HEIGHT / 2, 0), (0.12, SIGN_HEIGHT / 2, 0.12), CREAM, "Cylinder"),
+        block("Foot", (0, 0.1, 0), (0.5, 0.1, 0.5), TEAL, "Cylinder"),
+        node("Room", component("AnimationPlayer", clips=["kitchen/Rotation"], clip="",
+                               playAutomatically=False),
+             position=(0, SIGN_HEIGHT, 0), children=[
+                 block("Disc", (0, -0.05, 0), (0.9, 0.03, 0.9), CORAL, "Cylinder"),
+                 board_fish("Fish", (0, 0.4, 0), SIGN_SCALE, rotation=(0, 90, 0))])])
+    return node("Unlocked", active=False, children=[
+        cook, pile(SPECIAL_STATION), post, empty, level,
+        node("Board", mesh("CuttingBoard", (1, 1, 1, 1)),
+             position=(chef_x, TABLE_TOP + 0.005, BOARD_Z - STATION_Z), children=[
+                 board_fish("Fish", (0, 0.12, 0), 0.3, rotation=(0, 90, 90), active=False)]),
+        delivery_zone(PAD_Z - STATION_Z)])
+
+
+def station_looks(root, working):
+    """A station template named `root` round its working look `working`."""
+    shop = root + "/Shop"
+    return node(root, *progression.station_shop_clips(), children=[
+        progression.station_shop("Shop", root),
+        progression.station_preview("Preview", root),
         instance("level1/StationSlot", "Locked", active=False, overrides=[
             override("Pad", "ChefStationUnlocker", {"stationManager": shop}, active=True)]),
-        unlocked(), progression.unlock_burst("Burst")])
+        working, progression.unlock_burst("Burst")])
 
 
-TEMPLATES = (station_slot_template, station_template)
+def station_template():
+    return station_looks(STATION, unlocked())
+
+
+def special_station_template():
+    return station_looks(SPECIAL_STATION, special_unlocked())
+
+
+TEMPLATES = (station_slot_template, station_template, special_station_template)
 
 
 def station(index, x, kind, rail):
@@ -139,14 +205,35 @@ def station(index, x, kind, rail):
     return instance("level1/Station", name, (x, 0, STATION_Z), overrides=overrides)
 
 
+def special_station(index, x, kind, rail):
+    """A special chef station cooking `kind` for the rail at path `rail`, DISHES_PER_FISH of
+    it from each fish; sold on its pad from the level before the kind's, open at the kind's."""
+    name = "Station%d" % (index + 1)
+    fish = live_fish(kind)
+    chef = {"collectionFish": fish, "foodItems": [dish(kind)], "rail": rail,
+            "fishProvider": CATALOGUE, "requiredLevel": kind.level,
+            "foodPerFish": DISHES_PER_FISH[kind.name]}
+    icon = {"sprite": "Icon_" + kind.name}
+    tail = (0, 0, kind.tail)
+    overrides = [override("Unlocked/Chef", "SpeshialChef", chef),
+                 override("Unlocked/Crate/Pile/Outline", "SpriteRenderer", icon),
+                 override("Unlocked/DeliveryZone/Icon", "SpriteRenderer", icon),
+                 override("Unlocked/EmptySign/Fish", "UIImage", icon)]
+    for model in ("Unlocked/Post/Room/Fish", "Unlocked/Board/Fish"):
+        overrides += [override(model, "MeshRenderer", {"mesh": fish + "_Body"}),
+                      override(model + "/Tail", "MeshRenderer", {"mesh": fish + "_Tail"},
+                               position=tail)]
+    overrides += progression.sold(name, kind.level - 1, kind.station, kind.name)
+    return instance("level1/SpecialStation", name, (x, 0, STATION_Z), overrides=overrides)
+
+
 def kitchen(rail):
-    """The stations, the first cooking the first kind; `rail`: the path of the rail they
-    serve. Stations beyond the menu are closed slots."""
+    """The stations, the first cooking the first kind, the special ones after them the rarer
+    kinds; `rail`: the path of the rail they serve."""
     cooked = [station(i, x, kind, rail) for i, (x, kind) in enumerate(zip(STATION_XS, KINDS))]
-    slots = [node("Station%d" % (i + 1), position=(x, 0, STATION_Z),
-                  children=[instance("level1/StationSlot", "Locked")])
-             for i, x in enumerate(STATION_XS) if i >= len(KINDS)]
-    return node("Kitchen", children=cooked + slots)
+    special = [special_station(len(KINDS) + i, x, kind, rail)
+               for i, (x, kind) in enumerate(zip(STATION_XS[len(KINDS):], RARE_KINDS))]
+    return node("Kitchen", children=cooked + special)
 
 
 def first_chef(root):

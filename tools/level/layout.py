@@ -49,6 +49,12 @@ PONDS = (Pond("Pond1", -7, 1, 8, 6, "Fish_Sardine", 1, 1, 2.0),
 POND_MARGIN = 1
 SEA_AREA = (-4, 26), (16, 10)  # a fish area of open sea by the pier: centre, size
 
+# The rarer fish, a few at a time, in the water of a pond or the sea area (`place`), beside the
+# fish there; levels and radius as a pond's.
+RareSpawn = namedtuple("RareSpawn", "place fish count spawn_level unlock_level spawn_radius")
+RARE_SPAWNS = (RareSpawn("SeaArea", "Fish_Swordfish", 3, 4, 5, 4.0),
+               RareSpawn("Pond3", "Fish_Pufferfish", 2, 5, 6, 2.0))
+
 
 def pond(name):
     return next(p for p in PONDS if p.name == name)

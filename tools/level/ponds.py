@@ -1,6 +1,6 @@
 """The four ponds, each stocked by a fish spawner, and the fish area of open sea."""
 from scenegen import instance, node, override
-from level.layout import PONDS, POND_MARGIN, SEA_AREA, WATER
+from level.layout import PONDS, POND_MARGIN, RARE_SPAWNS, SEA_AREA, WATER
 from level.props import lily, rock
 from level.shapes import block
 
@@ -49,6 +49,20 @@ def banks(width, depth):
             block("BankE", (east, -0.6, 0), along, BANK)]
 
 
+def rare_spawner(place, position):
+    """The spawner of the rarer fish that swim in `place` (none if none do), at `position`
+    in its parent; its fish keep to the place's area."""
+    spawn = next((r for r in RARE_SPAWNS if r.place == place), None)
+    if not spawn:
+        return []
+    area = "Ponds/" + place + ("" if place == "SeaArea" else "/Area")
+    return [instance("FishSpawner", "Rare" + spawn.fish[len("Fish_"):], position, overrides=[
+        override(None, "FishSpawner", {"spawnRadius": spawn.spawn_radius, "spawnCount": spawn.count,
+                                       "spawnLevel": spawn.spawn_level,
+                                       "unlockLevel": spawn.unlock_level, "walkArea": area,
+                                       "fishPrefab": spawn.fish})])]
+
+
 def pond(p):
     path = "Ponds/" + p.name
     corners = [(sx * (p.width / 2 + STONE_OUT), sz * (p.depth / 2 + STONE_OUT))
@@ -67,7 +81,7 @@ def pond(p):
         *banks(p.width, p.depth),
         node("Lilies", children=lilies),
         *stones,
-        spawner])
+        spawner, *rare_spawner(p.name, (0, -SPAWNER_DEPTH, 0))])
 
 
 def ponds():
@@ -78,4 +92,5 @@ def ponds():
                                        "walkArea": "Ponds/SeaArea", "fishPrefab": SEA_FISH})])
     return node("Ponds", children=[*(pond(p) for p in PONDS),
                                    node("SeaArea", position=(x, 0, z), scale=(width, 1, depth)),
-                                   sea_fish])
+                                   sea_fish,
+                                   *rare_spawner("SeaArea", (x, -SPAWNER_DEPTH, z))])

@@ -9,6 +9,7 @@ The seats are level1/Seat copies: stools along the seat run facing the rail, one
 each with where its customer sits and where its dish stands."""
 import math
 
+from menu import CATALOGUE
 from scenegen import component, instance, node
 from level.layout import OBSTACLE
 from level.palette import CORAL, CREAM, SLATE
@@ -134,7 +135,7 @@ def rail(root, chef):
         chairs=[root + "/Seats/Seat%d" % (i + 1) for i in range(len(SEAT_XS) + len(END_SEATS))],
         tipArea=root + "/Seats/TipArea",
         emptyPlates=[here + "/Plates/Plate%d" % (i + 1) for i in range(PLATES)],
-        _chefCount=1, chef=chef)
+        _chefCount=1, chef=chef, fishProvider=CATALOGUE)
     return node("Rail", manager, children=[
         block("Table", (0, TABLE_TOP / 2, RAIL_Z), (length, TABLE_TOP, 2 * outer), STEEL),
         *ends("End", TABLE_TOP / 2, TABLE_TOP / 2, outer, STEEL),

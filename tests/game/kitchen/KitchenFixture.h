@@ -40,7 +40,8 @@ inline std::string KitchenObjects(int pileCapacity = 3) {
     {"name": "Zone", "position": [0, 0, 2], "components": [{"type": "SimpleTrigger"}]}]},
   {"name": "Rail", "components": [{"type": "RailManager", "fields": {"railName": ")" +
          std::string(kRailName) + R"(", "emptyPlates": ["Rail/Plate1", "Rail/Plate2"],
-    "chef": "Station/Chef", "chairs": ["Rail/Seat"], "tipArea": "Rail"}}], "children": [
+    "chef": "Station/Chef", "fishProvider": "FishesAndFoods", "chairs": ["Rail/Seat"],
+    "tipArea": "Rail"}}], "children": [
     {"template": "kitchen/Plate", "name": "Plate1", "position": [-20, 0.85, -1.4]},
     {"template": "kitchen/Plate", "name": "Plate2", "position": [20, 0.85, -1.4]},
     {"name": "Seat", "components": [{"type": "RailChiar"}]}]},

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,56 @@ TEST_F(KitchenRestartTest, StoredCountsBringBackThePileAndTheFilledPlates) {
     }
     EXPECT_EQ(game.StoredPlates(), c.plates) << "loading changes no count";
     EXPECT_EQ(game.Stored(), c.fish);
+  }
+}
+
+// Plates that carry dishes of several stations come back each with its own dish; a save from
+// before the dishes were kept, or one that cannot be read, gets the rail's chef's.
+TEST_F(KitchenRestartTest, EachPlateComesBackWithItsOwnDishWhicheverStationMadeIt) {
+  {
+    Kitchen game({.store = saved.get()});
+    ASSERT_TRUE(game.loaded);
+    for (const char* dish : {"Tuna Sashimi", "Grilled Sardines"}) {  // the second station's first
+      Ref<Plate> plate;
+      game.Rail().GetClosestEmptyPlate(vec3(0), plate);
+      GameObject& copy =
+          Instantiate(*game.Rail().fishProvider->GetFood(dish), vec3(0, 1, 0), quat(1, 0, 0, 0));
+      plate->AddItem(*copy.GetComponent<StackData>());
+      game.Rail().AddFilledPlate(*plate);
+    }
+  }
+  struct Case {
+    const char* name;
+    const char* dishes;  // stored beside the count of 2; none: not stored
+    std::multiset<std::string> served;
+    bool unreadable;
+  };
+  for (const Case& c : {Case{"as saved", nullptr, {"Grilled Sardines", "Tuna Sashimi"}, false},
+                        Case{"an unknown dish",
+                             R"(["Tuna Sashimi", "Eel"])",
+                             {"Grilled Sardines", "Tuna Sashimi"},
+                             false},
+                        Case{"not a list",
+                             R"({"Tuna Sashimi": 1})",
+                             {"Grilled Sardines", "Grilled Sardines"},
+                             true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.dishes) saved->SetString("TestRailDishes", c.dishes);
+    Kitchen game({.store = saved.get()});
+    ASSERT_TRUE(game.loaded);
+    std::multiset<std::string> served;
+    for (int i = 1; i <= 2; ++i)
+      if (StackData* dish = game.PlateAt(i).stackPivot->GetStackItem(0))
+        served.insert(dish->GetComponent<Foods>()->foodName);
+    EXPECT_EQ(served, c.served);
+    EXPECT_EQ(game.StoredPlates(), 2);
+    EXPECT_EQ(saved->HasKey("TestRailDishes.unreadable"), c.unreadable);
+    if (c.unreadable) {
+      EXPECT_EQ(saved->GetString("TestRailDishes.unreadable"), c.dishes) << "kept as it was";
+      const std::vector<std::string> log = game.files.TakeLog();
+      ASSERT_EQ(log.size(), 1u);
+      EXPECT_NE(log[0].find("cannot be read"), std::string::npos) << log[0];
+    }
   }
 }
 

@@ -159,7 +159,7 @@ float Stray(const FishBehavior& fish) {
 
 TEST(FishSessionTest, MinutesOfChasingThroughEveryPondKeepEachFishInItsPond) {
   auto store = PrefsStore::InMemory();
-  store->SetInt("Level Resource", 4);  // every pond stocked and refilling
+  store->SetInt("Level Resource", 6);  // every pond stocked and refilling, the rarer fish too
   Random::InitState(1);
   PlayerWorld game("Level1", store.get());
   ASSERT_TRUE(game.loaded);
@@ -170,10 +170,10 @@ TEST(FishSessionTest, MinutesOfChasingThroughEveryPondKeepEachFishInItsPond) {
   game.Script("1 down 360 400\n3 up");  // past the start panel
   game.Frames(20);
 
-  // The player swims laps through each pond and the sea area in turn, half a minute each,
-  // twice round.
+  // The player swims laps round each spawner in turn, half a minute each, twice round: the four
+  // ponds', the sea area's and the rarer fish's, in the sea area and beside a pond's own.
   const auto ponds = game.world.FindObjectsOfType<FishSpawner>();
-  ASSERT_EQ(ponds.size(), 5u);
+  ASSERT_EQ(ponds.size(), 7u);
   constexpr int kFramesPerPond = 60 * 30;
   const int rounds = 2 * kFramesPerPond * static_cast<int>(ponds.size());
   float worst = 0;

@@ -1,11 +1,13 @@
 // Progression in the restaurant level: a scripted finger walks the player with money onto the
 // second station's pay pad, which buys it; the level rises, the level-up panel pops up, the
 // second pond's fish can be caught and the west gate opens. At the upgrade stand the player
-// buys both upgrades.
+// buys both upgrades. At level 4 the player buys the swordfish's special chef, who makes two
+// dishes of each fish, and a restart keeps the station and the dishes on the rail.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,10 @@
 #include "game/core/CurrentLevel.h"
 #include "game/core/GameUIPanelsManager.h"
 #include "game/core/MoneyRecource.h"
+#include "game/inventory/Foods.h"
 #include "game/inventory/Inventory.h"
+#include "game/kitchen/RailManager.h"
+#include "game/kitchen/SpeshialChef.h"
 #include "game/progression/ChefStationManager.h"
 #include "game/progression/LevelUpPanelManager.h"
 #include "game/progression/UpgradePanelUIManager.h"
@@ -133,6 +138,67 @@ TEST_F(ProgressionSceneTest, AtTheUpgradeStandThePlayerBuysABiggerBackpackAndAFa
   EXPECT_EQ(backpack.CurrentCapacity(), capacity + shop.capacityPerUpgrade);
   EXPECT_FLOAT_EQ(game.Player().ExtraMovementSpeed(), shop.speedPerUpgrade);
   EXPECT_EQ(shop.speedLevel(), 2);
+}
+
+// The dishes on the rail's plates, by name.
+std::vector<std::string> Served(PlayerWorld& game) {
+  std::vector<std::string> dishes;
+  for (int i = 1; i <= 16; ++i) {
+    Plate& plate = game.Get<Plate>("Restaurant/Rail/Plates/Plate" + std::to_string(i));
+    for (const Ref<StackData>& dish : plate.stackPivot->stackedItems())
+      dishes.push_back(dish->GetComponent<Foods>()->foodName);
+  }
+  return dishes;
+}
+
+TEST(SpecialStationSceneTest, TheBoughtSpecialChefMakesTwoDishesOfAFishAndARestartKeepsThem) {
+  std::unique_ptr<PrefsStore> saved = PrefsStore::InMemory();
+  saved->SetInt("Level Resource", 4);
+  saved->SetInt("MoneyRecource", 3100);
+  saved->SetString("PlayerBackpack", R"({"Swordfish":1})");
+  const std::string station = "Restaurant/Kitchen/Station5/";
+  {
+    PlayerWorld game("Level1", saved.get());
+    ASSERT_TRUE(game.loaded);
+    ProgressionSceneTest::Started(game);
+    ASSERT_TRUE(game.WalkTo(0, -7.5f) && game.WalkTo(4.5f, -8.5f) && game.WalkTo(4.5f, -10.2f));
+    game.Lift();
+    ASSERT_TRUE(game.PlayUntil([] { return CurrentLevel::Value == 5; }, 60 * 10));
+    game.Seconds(0.5f);
+    EXPECT_EQ(MoneyRecource::Value, 100) << "the price, 3000";
+    EXPECT_EQ(CurrentLevel::Value, 5);
+    ASSERT_TRUE(game.Find(station + "Unlocked").activeSelf());
+    game.Get<LevelUpPanelManager>("GameUI/LevelUpPanel/Content").ClosePanel();
+    game.Seconds(2);
+
+    // Off the zone and back onto it: the chef takes the fish and makes two steaks of it.
+    game.HoldDrag(0, 0);
+    game.Frames(2);
+    ASSERT_TRUE(game.WalkTo(4.5f, -8) && game.WalkTo(4.5f, -10.2f));
+    game.Lift();
+    ASSERT_TRUE(game.PlayUntil(
+        [&] { return game.Root().gameObject().GetComponent<Inventory>()->ItemsCount() == 0; }, 60))
+        << "the swordfish goes to the special chef";
+    ASSERT_TRUE(game.PlayUntil([&] { return Served(game).size() == 2; }, 60 * 15));
+    EXPECT_EQ(Served(game), (std::vector<std::string>{"Swordfish Steak", "Swordfish Steak"}));
+    EXPECT_TRUE(game.PlayUntil(
+        [&] { return game.Find(station + "Unlocked/EmptySign").activeSelf(); }, 60 * 2))
+        << "the chef waits for the next fish";
+    std::vector<std::string> complaints = game.files.TakeLog();
+    std::erase_if(complaints, [](const std::string& line) {
+      return line.find(" pool: ") != std::string::npos;  // the sound pools' count, each frame
+    });
+    EXPECT_EQ(complaints, std::vector<std::string>{})
+        << "nothing in the stations or their clips complains";
+  }
+  PlayerWorld game("Level1", saved.get());
+  ASSERT_TRUE(game.loaded);
+  game.Frames(2);
+  EXPECT_TRUE(game.Find(station + "Unlocked").activeSelf()) << "still bought";
+  const std::vector<std::string> served = Served(game);
+  EXPECT_EQ(std::count(served.begin(), served.end(), "Swordfish Steak"), 2)
+      << "the plates come back with their own dishes";
+  EXPECT_EQ(game.Get<SpeshialChef>(station + "Unlocked/Chef").stackPivot->ItemCount(), 0);
 }
 
 }  // namespace
