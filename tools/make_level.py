@@ -7,14 +7,14 @@ repeated layout. Run:
     python3 tools/make_level.py [--out DIR]
 """
 from scenegen import main
-from level import borders, decor, greenery, island, pier, ponds, progression, props, rail, restaurant
+from level import borders, collectors, decor, greenery, island, pier, ponds, progression, props, rail, restaurant
 from level.scene import level1
 
 # The areas, one root of the scene each, in the order the scene builds them. The order is kept
 # from one version to the next: the fish spawners draw random numbers as they are created.
 AREAS = (island.island, island.sea, ponds.ponds, restaurant.restaurant, pier.pier,
          borders.hedges, borders.doors, borders.edges, greenery.greenery, decor.beach_things,
-         decor.paths, decor.props, decor.shells)
+         decor.paths, decor.props, decor.shells, collectors.collectors)
 
 
 def templates(folder, makers):
@@ -27,6 +27,7 @@ def documents():
     return {"scenes/Level1.json": level1([area["name"] for area in areas.values()]),
             **areas, **templates("level1", restaurant.TEMPLATES),
             **templates("level1", progression.TEMPLATES),
+            **templates("level1", collectors.TEMPLATES),
             **templates("props", props.TEMPLATES),
             **{"clips/%s.json" % name: make() for name, make in rail.CLIPS.items()}}
 
