@@ -44,7 +44,8 @@ void AutoFishCollector::SpawnFish() {
     Log(gameObject().name() + ": the collector has no fish to catch");
     return;
   }
-  const Template* kind = spawningFish[static_cast<size_t>(Random::Range(0, static_cast<int>(spawningFish.size())))];
+  const Template* kind =
+      spawningFish[static_cast<size_t>(Random::Range(0, static_cast<int>(spawningFish.size())))];
   if (!kind) return;
   GameObject& copy = Instantiate(*kind, GetCatchPosition(), quat(1, 0, 0, 0));
   aliveFish = copy.GetComponent<Fish>();

@@ -32,8 +32,8 @@ class AutoFishCollector : public engine::Component {
   // Centre at its position, size from its local scale (x and z).
   engine::Ref<engine::GameObject> catchArea;
   engine::Ref<StackPivot> stackPivot;  // the crate; its stackCount is set by the upgrades
-  std::vector<const engine::Template*> spawningFish;  // live Fish templates of the kinds caught
-  engine::Ref<engine::AnimationPlayer> anim;           // plays "CollectNewFish"
+  std::vector<const engine::Template*> spawningFish;     // live Fish templates of the kinds caught
+  engine::Ref<engine::AnimationPlayer> anim;             // plays "CollectNewFish"
   engine::Ref<engine::GameObject> catchProgressContent;  // shown while a catch runs
   engine::Ref<engine::UIImage> catchProgressBar;
   float catchDuration = 5;  // seconds a catch takes; the upgrades set it

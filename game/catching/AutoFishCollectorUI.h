@@ -1,8 +1,9 @@
 // A collector's upgrade menu, a board in the world: it pops up when the player walks in while
 // the crate has room, and down when the player leaves; a "maxed" sign pops up once when the
 // crate fills and down once when it has room again. The menu pops down as the player leaves
-// whenever it is up, full crate or not, so that it never stays open with nobody there. Its two buttons each call their upgrade and
-// then their click operation, which plays the button's clip and shows the new values.
+// whenever it is up, full crate or not, so that it never stays open with nobody there. Its two
+// buttons each call their upgrade and then their click operation, which plays the button's clip and
+// shows the new values.
 #pragma once
 
 #include "engine/anim/AnimationPlayer.h"

@@ -63,7 +63,9 @@ int AutoFishCollectorUpgrades::CapacityLevel() const {
 int AutoFishCollectorUpgrades::TimeLevel() const { return Prefs::GetInt(TimeUpgradePrefsKey(), 0); }
 
 int AutoFishCollectorUpgrades::currentCapacity() const { return startCapacity + CapacityLevel(); }
-int AutoFishCollectorUpgrades::currentTime() const { return AtLeastASecond(startTime - TimeLevel()); }
+int AutoFishCollectorUpgrades::currentTime() const {
+  return AtLeastASecond(startTime - TimeLevel());
+}
 int AutoFishCollectorUpgrades::TimeAfterUpgrade() const {
   return AtLeastASecond(currentTime() - timePerUpgrade);
 }

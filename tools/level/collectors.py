@@ -129,7 +129,8 @@ def menu_row(name, y, icon, upgrade, clicked):
     return node(name, rect((300, 96), (0, y)), children=[
         node("Icon", image((1, 1, 1, 1), icon), rect((64, 64), (-112, 0))),
         node("Value", rect((120, 50), (-22, 0)), label("0     0", 30, CREAM)),
-        node("Buy", image((1, 1, 1, 1), "ButtonGreen", type="Sliced", sliceSize=30),
+        node("Buy", component("UIImage", color=[1, 1, 1, 1], sprite="ButtonGreen", type="Sliced",
+                              sliceSize=30),
              rect((110, 70), (92, 0)), {"type": "Button", "fields": {"calls": calls}},
              children=[node("Coin", image(SUNNY, "Circle"), rect((26, 26), (-34, 0))),
                        node("Cost", rect((80, 50), (12, 0)), label("0", 28))]),
