@@ -19,7 +19,7 @@ from level.shapes import block, mesh
 ROOT = "FishCollector"  # the template's root, as its own paths begin
 PAD_ROOT = "CollectorPad"
 
-DECK_TOP = 0.25
+DECK_TOP = 0.15
 DECK = ((-1.6, 1.6), (-2.6, 0.3))   # x, z: on the land, reaching a little over the water
 CRATE = (-0.8, -1.7)                # x, z on the deck
 POST = (0.9, -0.2)                  # the crane's post
