@@ -43,11 +43,12 @@ Collector = namedtuple("Collector", "name x z yaw fish level price capacity seco
 COLLECTORS = (
     Collector("PondCollector", -21, -14, 0, ("Fish_Snapper",), 4, 2000, 4, 6, 1, 1,
               (300, 450, 650, 900, 1200), (400, 600, 850, 1150, 1500)),
-    Collector("SeaCollector", -1, 19, 0, ("Fish_Tuna", "Fish_Snapper"), 5, 3500, 5, 6, 1, 1,
+    Collector("SeaCollector", -8, 19, 0, ("Fish_Tuna", "Fish_Snapper"), 5, 3500, 5, 6, 1, 1,
               (500, 750, 1050, 1400, 1800), (600, 900, 1250, 1650, 2100)),
 )
-# A walkway of boards from the beach to the sea collector's deck.
-JETTY = ((-2.2, 0.2), (15.6, 16.8))
+# A walkway of boards from the beach (z 15.6, the sand's edge under its foot) to the deck of the
+# collector that stands in the sea, as wide as this.
+JETTY_FROM, JETTY_WIDTH, JETTY_TO = 15.6, 2.4, "SeaCollector"
 
 
 def with_components(entry, *components):
@@ -240,9 +241,10 @@ def collector(c):
 
 
 def collectors():
-    (x0, x1), (z0, z1) = JETTY
-    jetty = block("Jetty", ((x0 + x1) / 2, DECK_TOP / 2, (z0 + z1) / 2),
-                  (x1 - x0, DECK_TOP, z1 - z0), PLANK, layer=GROUND, solid=True)
+    sea = next(c for c in COLLECTORS if c.name == JETTY_TO)
+    deck_back = sea.z + DECK[1][0] + 0.2  # a little under the deck
+    jetty = block("Jetty", (sea.x, DECK_TOP / 2, (JETTY_FROM + deck_back) / 2),
+                  (JETTY_WIDTH, DECK_TOP, deck_back - JETTY_FROM), PLANK, layer=GROUND, solid=True)
     return node("Collectors", children=[*(collector(c) for c in COLLECTORS), jetty])
 
 
