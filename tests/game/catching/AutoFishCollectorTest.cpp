@@ -92,8 +92,8 @@ struct AutoFishCollectorTest : ::testing::Test, CollectorGame {};
 
 TEST_F(AutoFishCollectorTest, CatchesOneDisplayFishAtATimeIntoTheCrateAndPausesWhileItIsFull) {
   ASSERT_TRUE(Start());
-  Fish* swimming = Collector().aliveFish.Get();
-  ASSERT_NE(swimming, nullptr);
+  const Ref<Fish> swimming = Collector().aliveFish;
+  ASSERT_TRUE(swimming);
   EXPECT_FALSE(swimming->CanCatched()) << "the player cannot catch the collector's fish";
   const vec3 at = swimming->transform().Position();
   EXPECT_NEAR(at.x, 0, 2.f);
@@ -107,8 +107,9 @@ TEST_F(AutoFishCollectorTest, CatchesOneDisplayFishAtATimeIntoTheCrateAndPausesW
   EXPECT_EQ(Collector().collectedCount, 1);
   EXPECT_EQ(Crate().ItemCount(), 0) << "the fish lands when the catch clip says so";
   ASSERT_TRUE(UntilCrateHolds(1, 40));
-  EXPECT_NE(Collector().aliveFish.Get(), swimming) << "a new fish swims in";
-  EXPECT_TRUE(swimming == nullptr || swimming->gameObject().IsDestroying());
+  EXPECT_TRUE(Collector().aliveFish) << "a new fish swims in";
+  Frames(1);
+  EXPECT_FALSE(swimming) << "the caught one is gone";
 
   ASSERT_TRUE(UntilCrateHolds(3, 300));
   Seconds(3);
