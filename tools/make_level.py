@@ -7,15 +7,15 @@ repeated layout. Run:
     python3 tools/make_level.py [--out DIR]
 """
 from scenegen import main
-from level import (borders, decor, greenery, island, pier, ponds, progression, props, rail,
-                   restaurant, ride)
+from level import (borders, collectors, decor, greenery, island, pier, ponds, progression, props,
+                   rail, restaurant, ride)
 from level.scene import level1
 
 # The areas, one root of the scene each, in the order the scene builds them. The order is kept
 # from one version to the next: the fish spawners draw random numbers as they are created.
 AREAS = (island.island, island.sea, ponds.ponds, restaurant.restaurant, pier.pier,
          borders.hedges, borders.doors, borders.edges, greenery.greenery, decor.beach_things,
-         decor.paths, decor.props, decor.shells, ride.far_shore)
+         decor.paths, decor.props, decor.shells, ride.far_shore, collectors.collectors)
 
 
 def templates(folder, makers):
@@ -29,6 +29,7 @@ def documents():
             **areas, **templates("level1", restaurant.TEMPLATES),
             **templates("level1", progression.TEMPLATES),
             **templates("level1", ride.TEMPLATES),
+            **templates("level1", collectors.TEMPLATES),
             **templates("props", props.TEMPLATES),
             **{"clips/%s.json" % name: make() for name, make in rail.CLIPS.items()}}
 

@@ -13,7 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/UIImage.h"
+#include "game/catching/AutoFishCollector.h"
 #include "game/catching/Fish.h"
 #include "game/catching/FishSpawner.h"
 #include "game/core/CurrentLevel.h"
@@ -65,6 +67,9 @@ constexpr double kArrowPatience = 3;
 constexpr double kTapAnswer = 1.0;
 // A pay pad this near the arrow's end is where the arrow asks the player to pay.
 constexpr float kPadNearArrow = 3;
+// A collector's crate is emptied when it is full, or when it holds fish and the player passes
+// within this many metres.
+constexpr float kPassingBy = 8;
 // Stepping out of a zone to come back in: this far, toward where the player came from, or else
 // toward the open plaza.
 constexpr float kStepOut = 2.5f;
@@ -74,6 +79,26 @@ float Flat(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
 vec3 ZoneOf(const SimpleTrigger* trigger) {
   return trigger ? trigger->transform().Position() : vec3(0);
+}
+
+// The middle of the trigger box a collector takes the player in with.
+vec3 ZoneOf(const AutoFishCollector& collector) {
+  const BoxCollider* box = collector.gameObject().GetComponent<BoxCollider>();
+  const vec3 middle = collector.transform().TransformPoint(box ? box->center : vec3(0));
+  return {middle.x, collector.transform().Position().y, middle.z};
+}
+
+// Whether a collector's crate holds a fish of a kind one of `chefs` cooks.
+bool CrateHoldsCooked(AutoFishCollector& collector, const std::vector<Chef*>& chefs) {
+  const StackPivot* crate = collector.stackPivot.Get();
+  if (!crate) return false;
+  for (const Ref<StackData>& item : crate->stackedItems()) {
+    const Fish* fish = item ? item->GetComponent<Fish>() : nullptr;
+    if (fish && std::any_of(chefs.begin(), chefs.end(),
+                            [&](Chef* chef) { return chef->FishName() == fish->fishName; }))
+      return true;
+  }
+  return false;
 }
 
 // True when `hit` is `object`'s or one of its children's.
@@ -161,6 +186,8 @@ const char* AutoPlayer::GoalName(Goal goal) {
       return "pick up";
     case Goal::CollectMoney:
       return "collect";
+    case Goal::EmptyCrate:
+      return "empty";
     case Goal::Catch:
       return "catch";
     case Goal::Idle:
@@ -275,6 +302,7 @@ AutoPlayer::Task AutoPlayer::Choose() {
     return !IsShunned(task.target);
   };
   if (bills >= kWorthCollecting && collect()) return task;
+  if (CrateToEmpty(task)) return task;
   if (FishToCatch(task)) return task;
   if (StationToDeliver(task, false)) return task;
   if (bills > 0 && collect()) return task;
@@ -393,6 +421,35 @@ bool AutoPlayer::TipToPickUp(Task& task) const {
   task.tip = best;
   task.target = best->transform().Position();
   task.what = "a tip";
+  return true;
+}
+
+// The nearest collector whose crate is full, or holds fish and lies close, with fish of a kind
+// an open station cooks (fish no station takes would only fill the backpack).
+bool AutoPlayer::CrateToEmpty(Task& task) const {
+  const vec3 at = PlayerPosition();
+  const std::vector<Chef*> chefs = world().FindObjectsOfType<Chef>();
+  AutoFishCollector* best = nullptr;
+  float bestDistance = 0;
+  for (AutoFishCollector* collector : world().FindObjectsOfType<AutoFishCollector>()) {
+    if (!CrateHoldsCooked(*collector, chefs)) continue;
+    int room = 0;
+    const vec3 zone = ZoneOf(*collector);
+    const float distance = Flat(at, zone);
+    if (collector->stackPivot->HasSpace(room) && distance > kPassingBy) continue;
+    if (IsShunned(zone)) continue;
+    if (!best || distance < bestDistance) {
+      best = collector;
+      bestDistance = distance;
+    }
+  }
+  if (!best) return false;
+  task.goal = Goal::EmptyCrate;
+  task.collector = best;
+  task.target = ZoneOf(*best);
+  const Transform* station = best->transform().Parent();  // the collector's name is its root's
+  task.what = std::to_string(best->stackPivot->ItemCount()) + " fish at " +
+              (station ? station : &best->transform())->gameObject().name();
   return true;
 }
 
@@ -546,6 +603,18 @@ bool AutoPlayer::Pursue(Task& task) {
       if (bills != task.seenCount) {
         task.seenCount = bills;
         task.arrivedAt = now;  // being collected
+      }
+      if (now - task.arrivedAt < 0.5) return true;
+      return stepOutAndBack();
+    }
+    case Goal::EmptyCrate: {
+      AutoFishCollector* collector = task.collector.Get();
+      const int fish = collector && collector->stackPivot ? collector->stackPivot->ItemCount() : 0;
+      if (fish == 0) return false;
+      if (!arrive(kArrived)) return true;
+      if (fish != task.seenCount) {
+        task.seenCount = fish;
+        task.arrivedAt = now;  // being emptied
       }
       if (now - task.arrivedAt < 0.5) return true;
       return stepOutAndBack();

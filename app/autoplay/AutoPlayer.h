@@ -2,7 +2,8 @@
 // button, a press and a drag of the invisible joystick), and reads the scene only to decide, so
 // whatever it reaches a player can reach. At each moment it has one goal, chosen by a fixed
 // order of needs (a panel to tap away, the tutorial's arrow to follow, customers waiting at the
-// till, fish for a station that has room, tips on the floor, the money pile, fish to catch),
+// till, fish for a station that has room, tips on the floor, the money pile, a collector's crate
+// to empty, fish to catch),
 // walks there on a way planned over the island, and
 // recovers when it makes no way: it plans again on a fresh map, steps aside, and at last gives
 // the goal up for a while. Its choices hang on the game's state and its own seed alone, so the
@@ -23,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+class AutoFishCollector;
 class Chef;
 class Fish;
 class InputManager;
@@ -41,6 +43,7 @@ class AutoPlayer : public engine::Component {
     Deliver,
     CollectTip,
     CollectMoney,
+    EmptyCrate,
     Catch,
     Idle
   };
@@ -75,6 +78,7 @@ class AutoPlayer : public engine::Component {
     engine::Ref<Chef> station;  // Deliver
     engine::Ref<Fish> fish;     // Catch: the fish chased now
     engine::Ref<Tip> tip;       // CollectTip
+    engine::Ref<AutoFishCollector> collector;  // EmptyCrate
     engine::vec2 tapAt{0};      // TapPanel
     uint64_t seenActivity = 0;  // FollowArrow: what the player saw change last
     double since = 0;           // game time the task began
@@ -102,6 +106,7 @@ class AutoPlayer : public engine::Component {
   bool FishToCatch(Task& task) const;
   bool StationToDeliver(Task& task, bool onlyWhenFull) const;
   bool TipToPickUp(Task& task) const;
+  bool CrateToEmpty(Task& task) const;
   // True while the task still has something to do; advances its state.
   bool Pursue(Task& task);
   bool IsShunned(engine::vec3 target) const;

@@ -1,6 +1,6 @@
 // The built-in player on the real island, headless: it plays the loop from a fresh save through
-// the screen alone, the same seed plays the same game, and it copes when its way is blocked or
-// nothing useful can be done.
+// the screen alone, the same seed plays the same game, it copes when its way is blocked or
+// nothing useful can be done, and it empties a collector's full crate.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -22,10 +22,19 @@ namespace {
 constexpr const char* kStation1Chef = "Restaurant/Kitchen/Station1/Unlocked/Chef";
 
 struct Island : TestGame {
-  // `finished`: tutorial steps the save holds as finished.
-  explicit Island(uint64_t seed, std::initializer_list<const char*> finished = {}) {
+  // `finished`: tutorial steps the save holds as finished; `level`: the level of the save it
+  // plays (a save past level 1 has been through the tutorial), with the sea collector and the
+  // tuna's station bought from level 5 on.
+  explicit Island(uint64_t seed, std::initializer_list<const char*> finished = {}, int level = 1) {
     for (const char* step : finished) store->SetInt(step, 1);
     Random::InitState(seed);
+    if (level > 1) {
+      store->SetInt("Level Resource", level);
+      testing_support::FinishTutorial(*store);
+    }
+    if (level >= 5)
+      for (const char* bought : {"SeaCollectorShopPrefsKey", "Station4ShopPrefsKey"})
+        store->SetInt(bought, 1);
     loaded = Load("Level1");
     AutoPlayer& made = world.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     made.seed = seed;
@@ -108,6 +117,24 @@ TEST(AutoPlayerTest, WaitsWithAFullBackpackThatNoOpenStationTakes) {
   EXPECT_GT(game.player->idleSeconds(), 15);
   EXPECT_EQ(game.player->recoveries(), 0) << "it stands still rather than walk into walls";
   EXPECT_LT(glm::distance(at, game.Find("Player").transform().Position()), 0.5f);
+}
+
+TEST(AutoPlayerTest, EmptiesAFullCollectorsCrateOfAKindAStationCooks) {
+  Island game(3, {}, 5);
+  ASSERT_TRUE(game.loaded);
+  // The sea collector catches tuna and snapper: its crate of five is full within 30 s.
+  bool emptying = false;
+  auto caught = [&] {
+    return game.Backpack().GetItemAmount("Tuna") + game.Backpack().GetItemAmount("Snapper");
+  };
+  ASSERT_TRUE(game.PlayUntil(
+      [&] {
+        emptying = emptying || game.player->goal() == AutoPlayer::Goal::EmptyCrate;
+        return emptying && caught() > 0;
+      },
+      120))
+      << game.player->Plan();
+  EXPECT_EQ(game.player->goalsAbandoned(), 0);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/catching/AutoFishCollector.h"
 #include "game/core/StoreKeys.h"
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/CustomerSpawner.h"
@@ -432,4 +433,30 @@ TEST(SteadyFrameAllocationTest, APadTakingMoneyAllocatesNothingOnceWarm) {
   EXPECT_EQ(g_allocations, 0u);
   EXPECT_LT(pad.unlockPrise(), priceWas) << "paying all along";
   EXPECT_GT(pad.DropedItem, 0);
+}
+
+// Both collectors at work: each fish swimming in its catch area, its bar filling, a fish just
+// laid in its crate.
+TEST(SteadyFrameAllocationTest, CollectorsAtWorkAllocateNothingOnceWarm) {
+  auto saved = PrefsStore::InMemory();
+  saved->SetInt("Level Resource", 5);
+  saved->SetInt("PondCollectorShopPrefsKey", 1);
+  saved->SetInt("SeaCollectorShopPrefsKey", 1);
+  player_test::PlayerWorld game("Level1", saved.get());
+  ASSERT_TRUE(game.loaded);
+  for (CustomerSpawner* spawner : game.world.FindObjectsOfType<CustomerSpawner>())
+    spawner->Pause();  // customers at work have their own test
+  auto& sea = game.Get<AutoFishCollector>("Collectors/SeaCollector/Unlocked");
+  ASSERT_TRUE(game.PlayUntil([&] { return sea.stackPivot->ItemCount() == 1; }, 60 * 10));
+  game.Frames(60);  // the fish has landed and shone; the next catch has 5 s to go
+  // The catch traces a line a frame, which the program's log file takes as it stands; the
+  // test's own capture, which keeps every line, would grow.
+  engine::LogSink::Scoped unkept([](std::string_view) {});
+  g_allocations = 0;
+  g_counting = true;
+  game.Frames(180);
+  g_counting = false;
+  EXPECT_EQ(g_allocations, 0u);
+  EXPECT_EQ(sea.stackPivot->ItemCount(), 1);
+  EXPECT_GT(sea.catchProgressBar->fillAmount, 0.5f) << "catching all along";
 }

@@ -83,26 +83,41 @@ def coin_template():
 # ---- the pay pad: a gold square with what it sells and its price, and a ring that fills as
 # it is paid
 
-def pay_pad_template():
-    path = "PayPad"
-    price = board("Board", (200, 200),
-                  node("Back", image((0.05, 0.15, 0.25, 0.55), "Circle"), rect((176, 176))),
-                  node("Bar", image((1, 1, 1, 0.35), "ThickRing"), rect((196, 196)), children=[
-                      node("Fill", image(GOLD, "ThickRing", type="Filled", fillOrigin=2,
-                                         fillAmount=0), rect((196, 196)))]),
-                  node("Fish", image(WHITE, "Icon_Sardine"), rect((92, 92), (0, 34))),
-                  node("Coin", image(GOLD, "Circle"), rect((38, 38), (-52, -34)), children=[
-                      node("Sign", rect((38, 38)), label("$", 28, (0.62, 0.42, 0.05, 1)))]),
-                  node("Price", rect((120, 56), (16, -34)), label("0", 46)),
-                  rotation=(90, 0, 0))
+def price_tag():
+    """The coin and the price still to pay, on a pad's board."""
+    return [node("Coin", image(GOLD, "Circle"), rect((38, 38), (-52, -34)), children=[
+                node("Sign", rect((38, 38)), label("$", 28, (0.62, 0.42, 0.05, 1)))]),
+            node("Price", rect((120, 56), (16, -34)), label("0", 46))]
+
+
+def pay_pad_template(path="PayPad", unlocker_type="ChefStationUnlocker", unlocker_fields=None,
+                     price=None, animation_type="UnlockerAnimation", children=()):
+    """The pad; a pad of another kind names its own root, its unlocker's type and extra fields,
+    the board's price part (`price`: nodes, by default `price_tag`; the price label at
+    `Price` under it) and more children."""
+    price_path = path + "/Content/Board/Price"
+    if price is None:
+        price = price_tag()
+    else:
+        price_path = path + "/Content/Board/%s/Price" % price["name"]
+        price = [price]
+    board_ = board("Board", (200, 200),
+                   node("Back", image((0.05, 0.15, 0.25, 0.55), "Circle"), rect((176, 176))),
+                   node("Bar", image((1, 1, 1, 0.35), "ThickRing"), rect((196, 196)), children=[
+                       node("Fill", image(GOLD, "ThickRing", type="Filled", fillOrigin=2,
+                                          fillAmount=0), rect((196, 196)))]),
+                   node("Fish", image(WHITE, "Icon_Sardine"), rect((92, 92), (0, 34))),
+                   *price,
+                   rotation=(90, 0, 0))
     unlocker = component(
-        "ChefStationUnlocker", unlockerName="", trigger=path, txtPrise=path + "/Content/Board/Price",
+        unlocker_type, unlockerName="", trigger=path, txtPrise=price_path,
         stationManager=None, moneyGameobject="level1/Coin", inputProvider="InputProvider",
         unlockerAnimation=path, dicreaseRate=PAD_STEP, maxUnlockPrise=100,
         positionChangesCurve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0.4},
-                                       {"time": 1, "value": 1, "inTangent": 2.2, "outTangent": 0}]})
+                                       {"time": 1, "value": 1, "inTangent": 2.2, "outTangent": 0}]},
+        **(unlocker_fields or {}))
     animation = component(
-        "UnlockerAnimation", chefUnlocker=path, outlineRing=path + "/Ring",
+        animation_type, chefUnlocker=path, outlineRing=path + "/Ring",
         contentObjects=path + "/Content", outlineMaxSize=[1.18, 1, 1.18],
         contentMaxSize=[1.1, 1, 1.1], rotationSpeed=[0, 1.5, 0],
         unlockerProgress=path + "/Content/Board/Bar/Fill", duration=0.25)
@@ -116,7 +131,8 @@ def pay_pad_template():
                         node("Dashes", component("SpriteRenderer", sprite="DashedRing",
                                                  color=[1, 0.95, 0.75, 0.9], size=[2.6, 2.6]),
                              rotation=(90, 0, 0))]),
-                    node("Content", position=(0, 0.06, 0), children=[price])])
+                    node("Content", position=(0, 0.06, 0), children=[board_]),
+                    *children])
 
 
 def pay_pad(name, position, active=True):
