@@ -124,7 +124,10 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
   int64_t ran = 0;
   std::optional<ProgressLine> progress;
   if (player) progress.emplace(stdout);
-  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran) {
+  // An autoplay ends at the last level too: the game is played.
+  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested() &&
+         !(player && player->Finished());
+       ++ran) {
     world.Frame(NextStep(input, options.dt, recorder));
     if (progress) progress->Update(*player);
   }

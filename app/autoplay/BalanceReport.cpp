@@ -15,6 +15,13 @@ namespace {
 using Row = SessionLog::Row;
 using Totals = SessionLog::Totals;
 
+// The designer's aim for a player who plays well: the game time each level is reached at.
+struct LevelTarget {
+  int level;
+  double seconds;
+};
+constexpr LevelTarget kLevelTargets[] = {{2, 3 * 60}, {3, 8 * 60}, {4, 15 * 60}};
+
 constexpr const char* kColors[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728",
                                    "#9467bd", "#8c564b", "#e377c2", "#17becf"};
 
@@ -238,8 +245,16 @@ std::string Html(const SessionLog& log, const ReportRun& run, const Columns& col
 
   html << "<h2>Time to each level</h2>";
   std::vector<std::pair<std::string, std::string>> levels;
+  auto target = [](int level) {
+    for (const LevelTarget& t : kLevelTargets)
+      if (t.level == level) return " (target about " + Clock(t.seconds) + ")";
+    return std::string();
+  };
   for (const auto& [level, time] : log.levels())
-    levels.push_back({"level " + std::to_string(level), Clock(time)});
+    levels.push_back({"level " + std::to_string(level), Clock(time) + target(level)});
+  for (const LevelTarget& t : kLevelTargets)
+    if (t.level > last.level)
+      levels.push_back({"level " + std::to_string(t.level), "not reached" + target(t.level)});
   html << Table(levels);
 
   html << "<h2>Money</h2><p class='note'>Shaded: moments when the player had nothing useful to "

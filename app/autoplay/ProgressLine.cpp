@@ -35,7 +35,9 @@ void ProgressLine::Write(const AutoPlayer& player, bool last) {
   std::snprintf(line, sizeof line,
                 "level %d  money %d  game %d:%02d:%02d  x%.0f real time  %s", int(CurrentLevel::Value),
                 int(MoneyRecource::Value), seconds / 3600, seconds / 60 % 60, seconds % 60,
-                wall > 0 ? game / wall : 0.0, player.Plan().c_str());
+                wall > 0 ? game / wall : 0.0,
+                last && player.Finished() ? "the last level: every station bought"
+                                          : player.Plan().c_str());
   if (terminal_)
     std::fprintf(out_, "\r\033[K%s%s", line, last ? "\n" : "");
   else

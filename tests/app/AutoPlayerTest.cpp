@@ -1,6 +1,6 @@
 // The built-in player on the real island, headless: it plays the loop from a fresh save through
-// the screen alone, the same seed plays the same game, and it copes when its way is blocked or
-// nothing useful can be done.
+// the screen alone, buying stations and upgrades, to the last level; the same seed plays the
+// same game, and it copes when its way is blocked or nothing useful can be done.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,9 +8,11 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/CurrentLevel.h"
 #include "game/core/MoneyRecource.h"
 #include "game/inventory/Inventory.h"
 #include "game/kitchen/Chef.h"
+#include "game/player/PlayerData.h"
 #include "tests/support/TestGame.h"
 
 using namespace engine;
@@ -21,8 +23,10 @@ namespace {
 constexpr const char* kStation1Chef = "Restaurant/Kitchen/Station1/Unlocked/Chef";
 
 struct Island : TestGame {
-  explicit Island(uint64_t seed) {
+  // `save`: what the store holds before the island loads.
+  explicit Island(uint64_t seed, const std::map<std::string, int>& save = {}) {
     Random::InitState(seed);
+    for (const auto& [key, value] : save) store->SetInt(key, value);
     loaded = Load("Level1");
     AutoPlayer& made = world.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     made.seed = seed;
@@ -43,20 +47,34 @@ struct Island : TestGame {
   AutoPlayer* player = nullptr;
 };
 
-TEST(AutoPlayerTest, PlaysTheLoopFromAFreshSaveAndTheSameSeedPlaysTheSameGame) {
+TEST(AutoPlayerTest, PlaysFromAFreshSaveToLevel3AndTheSameSeedPlaysTheSameGame) {
   nlohmann::json ends[2];
   for (auto& end : ends) {
     Island game(7);
     ASSERT_TRUE(game.loaded);
-    // Caught, delivered, cooked, eaten, paid at the till and collected from the pile.
-    ASSERT_TRUE(game.PlayUntil([] { return MoneyRecource::Value > 0; }, 300))
-        << "no money after 300 s; the player was at: " << game.player->Plan();
-    game.Seconds(10);
+    // Caught, delivered, cooked, eaten, paid at the till, collected from the pile, and spent on
+    // the second and third stations' pads (each raises the level) and at the upgrade stand.
+    ASSERT_TRUE(game.PlayUntil([] { return CurrentLevel::Value >= 3; }, 900))
+        << "level " << int(CurrentLevel::Value) << " after 900 s; the player was at: "
+        << game.player->Plan();
+    EXPECT_GT(game.Backpack().ExtraCapacity() + PlayerData::instance->ExtraMovementSpeed(), 0)
+        << "nothing bought at the upgrade stand";
+    EXPECT_FALSE(game.player->Finished()) << "the tuna's station is still to buy";
     EXPECT_EQ(game.player->goalsAbandoned(), 0);
     end = game.store->Dump();
     end["time"] = Time::time();
   }
   EXPECT_EQ(ends[0], ends[1]);
+}
+
+TEST(AutoPlayerTest, BuysTheLastStationAndFinishes) {
+  // Two stations bought, money for the last one.
+  Island game(3, {{"Station2ShopPrefsKey", 1}, {"Station3ShopPrefsKey", 1},
+                  {"Level Resource", 3}, {"MoneyRecource", 1600}});
+  ASSERT_TRUE(game.loaded);
+  ASSERT_TRUE(game.PlayUntil([&] { return game.player->Finished(); }, 60)) << game.player->Plan();
+  EXPECT_EQ(CurrentLevel::Value, 4);
+  EXPECT_EQ(game.store->GetInt("Station4ShopPrefsKey", 0), 1);
 }
 
 TEST(AutoPlayerTest, FindsAnotherWayWhenAWallBlocksTheOneItPlanned) {
