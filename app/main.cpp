@@ -124,9 +124,10 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
   int64_t ran = 0;
   std::optional<ProgressLine> progress;
   if (player) progress.emplace(stdout);
-  // An autoplay ends at the last level too: the game is played.
+  // An autoplay ends at the last level too, the game played, unless it was asked to play on.
+  const bool toTheLastLevel = player && !options.frames && !options.seconds;
   for (; ran < frames && scenes.lastError().empty() && !input.quitRequested() &&
-         !(player && player->Finished());
+         !(toTheLastLevel && player->Finished());
        ++ran) {
     world.Frame(NextStep(input, options.dt, recorder));
     if (progress) progress->Update(*player);

@@ -232,6 +232,7 @@ void AutoPlayer::LateUpdate() {
     finished_ = AllStationsBought();  // buying a station is what raises the level
   }
   std::erase_if(shunned_, [](const Shunned& s) { return s.until <= Time::time(); });
+  WatchStrays();
   if (!acting) {
     if (Time::time() >= nextAdvice_) {
       task_ = Choose();
@@ -249,6 +250,27 @@ void AutoPlayer::LateUpdate() {
     if (task_.goal != before || Plan() != plan) Trace("AUTOPLAY: " + Plan());
   }
   if (task_.goal == Goal::Idle) idleSeconds_ += Time::deltaTime();
+}
+
+void AutoPlayer::WatchStrays() {
+  if (Time::time() < nextStrayLook_) return;
+  nextStrayLook_ = Time::time() + 1;
+  for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>())
+    for (const Ref<Catchable>& live : pond->spawnedFishs) {
+      auto* fish = dynamic_cast<Fish*>(live.Get());
+      if (!fish || fish->IsCatched() || !fish->gameObject().activeInHierarchy()) continue;
+      const vec3 at = fish->transform().Position();
+      if (InWalkArea(*pond, at) ||
+          std::any_of(strays_.begin(), strays_.end(), [&](auto& s) { return s.Get() == fish; }))
+        continue;
+      strays_.emplace_back(fish);
+      char where[64];
+      std::snprintf(where, sizeof where, " at (%.1f, %.1f)", at.x, at.z);
+      const Transform* named = pond->transform().Parent() ? pond->transform().Parent()
+                                                          : &pond->transform();
+      Log("AUTOPLAY: a " + fish->ItemName() + " of " + named->gameObject().name() +
+          " is outside its pond's area" + where);
+    }
 }
 
 // ---- choosing --------------------------------------------------------------------------------

@@ -61,6 +61,9 @@ class AutoPlayer : public engine::Component {
   // Times it found itself stuck and recovered (planned again, stepped aside or gave up).
   int recoveries() const { return recoveries_; }
   int goalsAbandoned() const { return abandoned_; }
+  // Fish seen outside their pond's area (each logged once): a fault of the fish, watched as it
+  // plays.
+  int strays() const { return static_cast<int>(strays_.size()); }
   // True while nothing useful can be done (the report marks these moments).
   bool IsIdle() const { return task_.goal == Goal::Idle; }
   // True once every chef station of the scene is bought: the last level is reached.
@@ -118,6 +121,7 @@ class AutoPlayer : public engine::Component {
   void Stop();
   void Replan(engine::vec3 target);
   void WatchProgress();
+  void WatchStrays();
   void Recover();
   engine::vec2 Home() const;  // where the finger presses for the joystick
 
@@ -148,6 +152,8 @@ class AutoPlayer : public engine::Component {
   double idleSeconds_ = 0;
   int recoveries_ = 0;
   int abandoned_ = 0;
+  std::vector<engine::Ref<Fish>> strays_;
+  double nextStrayLook_ = 0;
   uint64_t random_ = 0;
   int tapFrame_ = 0;  // TapPanel: 0 not yet, 1 pressed
   double nextTap_ = 0;

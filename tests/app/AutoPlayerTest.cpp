@@ -61,6 +61,7 @@ TEST(AutoPlayerTest, PlaysFromAFreshSaveToLevel3AndTheSameSeedPlaysTheSameGame) 
         << "nothing bought at the upgrade stand";
     EXPECT_FALSE(game.player->Finished()) << "the tuna's station is still to buy";
     EXPECT_EQ(game.player->goalsAbandoned(), 0);
+    EXPECT_EQ(game.player->strays(), 0) << "a fish left its pond";
     end = game.store->Dump();
     end["time"] = Time::time();
   }
