@@ -237,6 +237,10 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
                 std::to_string(Time::time()) + " s of game time";
     }
     ok &= scenes.lastError().empty();
+    if (player && player->ledgerDisagreements() > 0) {
+      Log("shoreline: the economy's ledger disagreed with the state (the lines above say where)");
+      ok = false;
+    }
     if (session) {
       session->Finish();
       ReportRun run{std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),

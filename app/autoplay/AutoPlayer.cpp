@@ -16,6 +16,7 @@
 #include "game/catching/Fish.h"
 #include "game/catching/FishSpawner.h"
 #include "game/core/CurrentLevel.h"
+#include "game/core/MoneyRecource.h"
 #include "game/core/SimpleTrigger.h"
 #include "game/customers/CashierManager.h"
 #include "game/customers/CashierWaitingQueue.h"
@@ -29,10 +30,10 @@
 #include "game/player/InputManager.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/ChefStationManager.h"
+#include "game/progression/Ledger.h"
 #include "game/progression/StationUnlocker.h"
 #include "game/progression/UpgradePanelUIManager.h"
 #include "game/progression/UpgradeStand.h"
-#include "game/core/MoneyRecource.h"
 #include "game/ui/GameUIPanel.h"
 
 using namespace engine;
@@ -50,7 +51,8 @@ constexpr double kSidestep = 0.6;
 constexpr float kWellOnTheWay = 3;  // metres made after a recovery that end the stuck spell
 constexpr double kShunFor = 20;
 constexpr double kReplanInterval = 0.5;
-constexpr double kAdviceInterval = 0.5;  // a judge that does not act looks this often  // a fish moves: its way is planned again this often
+constexpr double kAdviceInterval = 0.5;  // a judge that does not act looks this often  // a fish
+                                         // moves: its way is planned again this often
 // A goal that takes longer than this is given up.
 constexpr double kMostSeconds = 60;
 constexpr double kMostCatchSeconds = 120;
@@ -64,6 +66,7 @@ constexpr double kPadPatience = 1.5;
 constexpr double kStandPatience = 1.0;  // beyond the stand's own time
 constexpr int kMostFruitlessBuys = 3;
 constexpr double kTapInterval = 1.0;  // longer than a panel's clip
+constexpr double kLedgerInterval = 30;
 constexpr double kTillPatience = 5;  // at the till with no one paying, the player moves on
 // Stepping out of a zone to come back in: this far, toward where the player came from, or else
 // toward the open plaza.
@@ -155,16 +158,26 @@ bool InWalkArea(const FishSpawner& pond, vec3 point) {
 
 const char* AutoPlayer::GoalName(Goal goal) {
   switch (goal) {
-    case Goal::None: return "choose";
-    case Goal::TapPanel: return "tap";
-    case Goal::Cashier: return "till";
-    case Goal::Deliver: return "deliver";
-    case Goal::CollectTip: return "pick up";
-    case Goal::CollectMoney: return "collect";
-    case Goal::Catch: return "catch";
-    case Goal::BuyStation: return "buy";
-    case Goal::Upgrade: return "upgrade";
-    case Goal::Idle: return "idle";
+    case Goal::None:
+      return "choose";
+    case Goal::TapPanel:
+      return "tap";
+    case Goal::Cashier:
+      return "till";
+    case Goal::Deliver:
+      return "deliver";
+    case Goal::CollectTip:
+      return "pick up";
+    case Goal::CollectMoney:
+      return "collect";
+    case Goal::Catch:
+      return "catch";
+    case Goal::BuyStation:
+      return "buy";
+    case Goal::Upgrade:
+      return "upgrade";
+    case Goal::Idle:
+      return "idle";
   }
   return "?";
 }
@@ -209,9 +222,8 @@ vec3 AutoPlayer::PlayerPosition() const {
 bool AutoPlayer::AllStationsBought() const {
   // Those on show (a station open from the start has its shop switched off).
   std::vector<ChefStationManager*> stations = world().FindObjectsOfType<ChefStationManager>();
-  return !stations.empty() && std::none_of(stations.begin(), stations.end(), [](auto* station) {
-    return station->isLocked();
-  });
+  return !stations.empty() && std::none_of(stations.begin(), stations.end(),
+                                           [](auto* station) { return station->isLocked(); });
 }
 
 bool AutoPlayer::CanMove() const { return PlayerData::instance && PlayerData::instance->CanMove(); }
@@ -225,6 +237,7 @@ bool AutoPlayer::IsShunned(vec3 target) const {
 void AutoPlayer::LateUpdate() {
   if (!finger_ || !world().HasActiveScene()) return;
   if (!PlayerData::instance) return;  // the loading screen
+  const bool newLevel = CurrentLevel::Value != level_;
   if (int level = CurrentLevel::Value; level != level_ || !map_.baked()) {
     level_ = level;  // a new level opens gates: the map changes
     map_.Bake(world());
@@ -233,6 +246,7 @@ void AutoPlayer::LateUpdate() {
   }
   std::erase_if(shunned_, [](const Shunned& s) { return s.until <= Time::time(); });
   WatchStrays();
+  CheckLedger(newLevel);
   if (!acting) {
     if (Time::time() >= nextAdvice_) {
       task_ = Choose();
@@ -252,6 +266,13 @@ void AutoPlayer::LateUpdate() {
   if (task_.goal == Goal::Idle) idleSeconds_ += Time::deltaTime();
 }
 
+void AutoPlayer::CheckLedger(bool now) {
+  if (!now && Time::time() < nextLedgerCheck_) return;
+  nextLedgerCheck_ = Time::time() + kLedgerInterval;
+  if (!ledger_) ledger_ = world().FindObjectOfType<Ledger>();
+  if (Ledger* ledger = ledger_.Get(); ledger && !ledger->CheckAndLog()) ++ledgerDisagreements_;
+}
+
 void AutoPlayer::WatchStrays() {
   if (Time::time() < nextStrayLook_) return;
   nextStrayLook_ = Time::time() + 1;
@@ -266,8 +287,8 @@ void AutoPlayer::WatchStrays() {
       strays_.emplace_back(fish);
       char where[64];
       std::snprintf(where, sizeof where, " at (%.1f, %.1f)", at.x, at.z);
-      const Transform* named = pond->transform().Parent() ? pond->transform().Parent()
-                                                          : &pond->transform();
+      const Transform* named =
+          pond->transform().Parent() ? pond->transform().Parent() : &pond->transform();
       Log("AUTOPLAY: a " + fish->ItemName() + " of " + named->gameObject().name() +
           " is outside its pond's area" + where);
     }
@@ -454,18 +475,18 @@ bool AutoPlayer::FishToCatch(Task& task) const {
   float bestScore = 0;
   for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>())
     for (const Ref<Catchable>& live : pond->spawnedFishs) {
-    auto* fish = dynamic_cast<Fish*>(live.Get());
-    if (!fish || !fish->IsReadyToCatch() || fish->IsCatched()) continue;
-    if (!InWalkArea(*pond, fish->transform().Position())) continue;  // one that strayed
-    std::optional<int> wanted = need(fish->ItemName());
-    if (!wanted) continue;
-    vec3 where = fish->transform().Position();
-    if (IsShunned(where)) continue;
-    float score = Flat(at, where) + (*wanted > 0 ? 0.f : 40.f);
-    if (!best || score < bestScore) {
-      best = fish;
-      bestScore = score;
-    }
+      auto* fish = dynamic_cast<Fish*>(live.Get());
+      if (!fish || !fish->IsReadyToCatch() || fish->IsCatched()) continue;
+      if (!InWalkArea(*pond, fish->transform().Position())) continue;  // one that strayed
+      std::optional<int> wanted = need(fish->ItemName());
+      if (!wanted) continue;
+      vec3 where = fish->transform().Position();
+      if (IsShunned(where)) continue;
+      float score = Flat(at, where) + (*wanted > 0 ? 0.f : 40.f);
+      if (!best || score < bestScore) {
+        best = fish;
+        bestScore = score;
+      }
     }
   if (!best) return false;
   task.goal = Goal::Catch;
@@ -604,8 +625,7 @@ bool AutoPlayer::Pursue(Task& task) {
       // opens, or when the price stops going down (no money left).
       ChefStationUnlocker* pad = task.pad.Get();
       const StationUnlockManager* station = pad ? pad->stationManager.Get() : nullptr;
-      if (!station || !station->isLocked() || !pad->gameObject().activeInHierarchy())
-        return false;
+      if (!station || !station->isLocked() || !pad->gameObject().activeInHierarchy()) return false;
       if (!arrive(kArrived)) return true;
       if (pad->unlockPrise() != task.seenPrice || pad->DropedItem > 0) {
         task.seenPrice = pad->unlockPrise();

@@ -29,6 +29,7 @@ class Fish;
 class GameUIPanel;
 class InputManager;
 class Inventory;
+class Ledger;
 class Tip;
 class UpgradePanelUIManager;
 class UpgradeStand;
@@ -64,6 +65,9 @@ class AutoPlayer : public engine::Component {
   // Fish seen outside their pond's area (each logged once): a fault of the fish, watched as it
   // plays.
   int strays() const { return static_cast<int>(strays_.size()); }
+  // The checks of the economy's ledger that found the state disagreeing with it (the player
+  // checks at every level and every half minute).
+  int ledgerDisagreements() const { return ledgerDisagreements_; }
   // True while nothing useful can be done (the report marks these moments).
   bool IsIdle() const { return task_.goal == Goal::Idle; }
   // True once every chef station of the scene is bought: the last level is reached.
@@ -79,13 +83,13 @@ class AutoPlayer : public engine::Component {
   struct Task {
     Goal goal = Goal::None;
     engine::vec3 target{0};
-    std::string what;           // the fish or place, for the plan
-    engine::Ref<Chef> station;  // Deliver
-    engine::Ref<Fish> fish;     // Catch: the fish chased now
-    engine::Ref<Tip> tip;       // CollectTip
+    std::string what;                      // the fish or place, for the plan
+    engine::Ref<Chef> station;             // Deliver
+    engine::Ref<Fish> fish;                // Catch: the fish chased now
+    engine::Ref<Tip> tip;                  // CollectTip
     engine::Ref<ChefStationUnlocker> pad;  // BuyStation
     int seenPrice = -1;                    // BuyStation: the price left when last seen changing
-    engine::vec2 tapAt{0};      // TapPanel
+    engine::vec2 tapAt{0};                 // TapPanel
     engine::Ref<GameUIPanel> panel;
     double since = 0;           // game time the task began
     double arrivedAt = -1;      // game time the player reached its target, if it did
@@ -122,6 +126,7 @@ class AutoPlayer : public engine::Component {
   void Replan(engine::vec3 target);
   void WatchProgress();
   void WatchStrays();
+  void CheckLedger(bool now);
   void Recover();
   engine::vec2 Home() const;  // where the finger presses for the joystick
 
@@ -140,9 +145,9 @@ class AutoPlayer : public engine::Component {
   // Progress: where the player was when last measured, and when.
   engine::vec3 checkPosition_{0};
   double checkTime_ = 0;
-  int stuckCount_ = 0;             // in a row, for the current task
-  float madeSinceRecovery_ = 0;    // metres walked since the last recovery
-  double sidestepUntil_ = -1;      // stepping aside until then
+  int stuckCount_ = 0;           // in a row, for the current task
+  float madeSinceRecovery_ = 0;  // metres walked since the last recovery
+  double sidestepUntil_ = -1;    // stepping aside until then
   engine::vec3 sidestepDirection_{0};
   struct Shunned {
     engine::vec3 target;
@@ -154,6 +159,9 @@ class AutoPlayer : public engine::Component {
   int abandoned_ = 0;
   std::vector<engine::Ref<Fish>> strays_;
   double nextStrayLook_ = 0;
+  engine::Ref<Ledger> ledger_;
+  int ledgerDisagreements_ = 0;
+  double nextLedgerCheck_ = 0;
   uint64_t random_ = 0;
   int tapFrame_ = 0;  // TapPanel: 0 not yet, 1 pressed
   double nextTap_ = 0;

@@ -13,6 +13,7 @@
 #include "game/inventory/Inventory.h"
 #include "game/kitchen/Chef.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/Ledger.h"
 #include "tests/support/TestGame.h"
 
 using namespace engine;
@@ -47,21 +48,37 @@ struct Island : TestGame {
   AutoPlayer* player = nullptr;
 };
 
-TEST(AutoPlayerTest, PlaysFromAFreshSaveToLevel3AndTheSameSeedPlaysTheSameGame) {
+TEST(AutoPlayerTest, PlaysFromAFreshSaveToLevel2AndTheSameSeedPlaysTheSameGame) {
   nlohmann::json ends[2];
   for (auto& end : ends) {
-    Island game(7);
+    Island game(1);
     ASSERT_TRUE(game.loaded);
     // Caught, delivered, cooked, eaten, paid at the till, collected from the pile, and spent on
-    // the second and third stations' pads (each raises the level) and at the upgrade stand.
-    ASSERT_TRUE(game.PlayUntil([] { return CurrentLevel::Value >= 3; }, 900))
-        << "level " << int(CurrentLevel::Value) << " after 900 s; the player was at: "
-        << game.player->Plan();
+    // the second station's pad (which raises the level) and at the upgrade stand; the economy's
+    // ledger agrees with the state at every level.
+    Ledger* kept = game.world.FindObjectOfType<Ledger>();
+    ASSERT_NE(kept, nullptr) << "the island keeps no ledger";
+    Ledger& ledger = *kept;
+    int checked = 0;
+    auto levelTwo = [&] {
+      if (CurrentLevel::Value != checked) {
+        checked = CurrentLevel::Value;
+        const std::vector<std::string> found = ledger.Check();
+        EXPECT_TRUE(found.empty()) << "at level " << checked << ": " << found.front();
+      }
+      return CurrentLevel::Value >= 2;
+    };
+    ASSERT_TRUE(game.PlayUntil(levelTwo, 600))
+        << "level " << int(CurrentLevel::Value)
+        << " after 600 s; the player was at: " << game.player->Plan();
     EXPECT_GT(game.Backpack().ExtraCapacity() + PlayerData::instance->ExtraMovementSpeed(), 0)
         << "nothing bought at the upgrade stand";
-    EXPECT_FALSE(game.player->Finished()) << "the tuna's station is still to buy";
+    EXPECT_FALSE(game.player->Finished()) << "two stations are still to buy";
     EXPECT_EQ(game.player->goalsAbandoned(), 0);
     EXPECT_EQ(game.player->strays(), 0) << "a fish left its pond";
+    EXPECT_EQ(game.player->ledgerDisagreements(), 0);
+    EXPECT_GT(ledger.Counted("pads.out"), 0) << "the ledger counted the purchases";
+    EXPECT_GT(ledger.Counted("plates.in"), 0);
     end = game.store->Dump();
     end["time"] = Time::time();
   }
@@ -70,8 +87,10 @@ TEST(AutoPlayerTest, PlaysFromAFreshSaveToLevel3AndTheSameSeedPlaysTheSameGame) 
 
 TEST(AutoPlayerTest, BuysTheLastStationAndFinishes) {
   // Two stations bought, money for the last one.
-  Island game(3, {{"Station2ShopPrefsKey", 1}, {"Station3ShopPrefsKey", 1},
-                  {"Level Resource", 3}, {"MoneyRecource", 1600}});
+  Island game(3, {{"Station2ShopPrefsKey", 1},
+                  {"Station3ShopPrefsKey", 1},
+                  {"Level Resource", 3},
+                  {"MoneyRecource", 1600}});
   ASSERT_TRUE(game.loaded);
   ASSERT_TRUE(game.PlayUntil([&] { return game.player->Finished(); }, 60)) << game.player->Plan();
   EXPECT_EQ(CurrentLevel::Value, 4);

@@ -18,6 +18,7 @@ def managers():
                 component("AudioPlayer", audioSource="Managers"),
                 component("GameResourceManager", cash="Cash", levelNumber="LevelNumber",
                           levelResource="CurrentLevel", moneyRecource="MoneyRecource"),
+                component("Ledger"),
                 children=[node("AudioManager", component("AudioManager",
                                                          ListenerArea=LISTENER_AREA)),
                           soundscape()])
