@@ -1,8 +1,11 @@
 #include "engine/platform/InputRecorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -32,6 +35,9 @@ void InputRecorder::BeginFrame(uint64_t frame, float dt, glm::ivec2 size) {
     Write("frame " + std::to_string(frame) + " size " + std::to_string(size.x) + " " +
           std::to_string(size.y));
   }
+  // The step the world takes: a window frame slower than the longest step (a first frame that
+  // compiles its shaders) is cut to it there, and in the replay alike.
+  dt = std::min(dt, Time::maximumDeltaTime());
   char step[48];
   auto [end, error] = std::to_chars(step, step + sizeof step, dt);
   Write("frame " + std::to_string(frame) + " step " +

@@ -156,6 +156,7 @@ TEST(PlayerRestartTest, TheBoughtSpeedOutlivesARestart) {
     game.Frames(2);
     game.Player().AddExtraMoveSpeed(2.5f);
     game.Frames(1);  // the frame's end commits the write
+    ASSERT_TRUE(opened.store->Flush()) << "on disk before the store closes";
   }
   {
     auto opened = PrefsStore::Open(folder);
