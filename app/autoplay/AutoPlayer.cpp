@@ -36,6 +36,7 @@
 #include "game/progression/StationUnlocker.h"
 #include "game/progression/UpgradePanelUIManager.h"
 #include "game/progression/UpgradeStand.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/ui/GameUIPanel.h"
 
 using namespace engine;
@@ -248,6 +249,10 @@ bool AutoPlayer::AllStationsBought() const {
                                            [](auto* station) { return station->isLocked(); });
 }
 
+bool AutoPlayer::TutorialRuns() const {
+  return TutorialManager::Instance && TutorialManager::Instance->Current();
+}
+
 bool AutoPlayer::CanMove() const { return PlayerData::instance && PlayerData::instance->CanMove(); }
 
 bool AutoPlayer::IsShunned(vec3 target) const {
@@ -339,8 +344,9 @@ AutoPlayer::Task AutoPlayer::Choose() {
     return task;
   }
   if (StationToDeliver(task, true)) return task;
-  if (StationToBuy(task)) return task;
-  if (UpgradeToBuy(task)) return task;
+  // While the tutorial runs, it buys only what the tutorial asks for, where the arrow leads.
+  if (!TutorialRuns() && StationToBuy(task)) return task;
+  if (!TutorialRuns() && UpgradeToBuy(task)) return task;
   if (TipToPickUp(task)) return task;
   auto* pile = MoneyStackerManager::Instance;
   int bills = pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0;
@@ -366,7 +372,7 @@ bool AutoPlayer::PanelToTap(Task& task) const {
     // On the upgrade panel it buys what is worth it before it closes the panel.
     const char* buy = nullptr;
     if (auto* upgrades = panel->gameObject().GetComponentInChildren<UpgradePanelUIManager>();
-        upgrades && fruitlessBuys_ < kMostFruitlessBuys)
+        upgrades && fruitlessBuys_ < kMostFruitlessBuys && !TutorialRuns())
       buy = WantedUpgrade(*upgrades);
     if (buy) {
       // Not reachable yet (the panel still pops up): it waits rather than close the panel.

@@ -109,6 +109,7 @@ class AutoPlayer : public engine::Component {
   engine::vec3 PlayerPosition() const;
   bool CanMove() const;
   bool AllStationsBought() const;
+  bool TutorialRuns() const;  // a step of it is under way
 
   // Picks the next task from the needs of the moment.
   Task Choose();
