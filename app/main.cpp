@@ -125,7 +125,11 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
   int64_t ran = 0;
   std::optional<ProgressLine> progress;
   if (player) progress.emplace(stdout);
-  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested(); ++ran) {
+  // An autoplay ends at the last level too, the game played, unless it was asked to play on.
+  const bool toTheLastLevel = player && !options.frames && !options.seconds;
+  for (; ran < frames && scenes.lastError().empty() && !input.quitRequested() &&
+         !(toTheLastLevel && player->Finished());
+       ++ran) {
     world.Frame(NextStep(input, options.dt, recorder));
     if (progress) progress->Update(*player);
   }
@@ -242,6 +246,10 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
                 std::to_string(Time::time()) + " s of game time";
     }
     ok &= scenes.lastError().empty();
+    if (player && player->ledgerDisagreements() > 0) {
+      Log("shoreline: the economy's ledger disagreed with the state (the lines above say where)");
+      ok = false;
+    }
     if (session) {
       session->Finish();
       ReportRun run{std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),

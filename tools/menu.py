@@ -11,9 +11,9 @@ from collections import namedtuple
 # the kind's, and buying it gives the kind's level. Prices rise with the level.
 Kind = namedtuple("Kind", "name level dish price pile_scale width tail station")
 KINDS = (Kind("Sardine", 1, "Grilled Sardines", 10, 0.65, 0.3, -0.4, 0),
-         Kind("Mackerel", 2, "Mackerel Nigiri", 15, 0.5, 0.38, -0.56, 150),
-         Kind("Snapper", 3, "Snapper Rice Bowl", 25, 0.5, 0.44, -0.52, 600),
-         Kind("Tuna", 4, "Tuna Sashimi", 40, 0.34, 0.62, -0.84, 1500))
+         Kind("Mackerel", 2, "Mackerel Nigiri", 15, 0.5, 0.38, -0.56, 320),
+         Kind("Snapper", 3, "Snapper Rice Bowl", 25, 0.5, 0.44, -0.52, 950),
+         Kind("Tuna", 4, "Tuna Sashimi", 40, 0.34, 0.62, -0.84, 1600))
 
 # The rarer fish: each opens a level past the chef stations' and is cooked at a special chef
 # station; `DISHES_PER_FISH`: what one fish of it makes there.

@@ -33,7 +33,12 @@
 #include "game/kitchen/Chef.h"
 #include "game/player/InputManager.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/ChefStationManager.h"
+#include "game/progression/Ledger.h"
 #include "game/progression/StationUnlocker.h"
+#include "game/progression/UpgradePanelUIManager.h"
+#include "game/progression/UpgradeStand.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/ui/GameUIPanel.h"
 
 using namespace engine;
@@ -70,6 +75,14 @@ constexpr float kPadNearArrow = 3;
 // A collector's crate is emptied when it is full, or when it holds fish and the player passes
 // within this many metres.
 constexpr float kPassingBy = 8;
+// An upgrade is worth its price while that is at most this share of the next station's.
+constexpr float kUpgradeShare = 0.25f;
+// On a pad or the stand, the player waits this long for something to happen before it steps
+// out and back in.
+constexpr double kPadPatience = 1.5;
+constexpr double kStandPatience = 1.0;  // beyond the stand's own time
+constexpr int kMostFruitlessBuys = 3;
+constexpr double kLedgerInterval = 30;
 // Stepping out of a zone to come back in: this far, toward where the player came from, or else
 // toward the open plaza.
 constexpr float kStepOut = 2.5f;
@@ -117,9 +130,30 @@ bool HandOn(const Button& button) {
   });
 }
 
-// A button of an open panel: the one the tutorial's hand points at, else one that closes or
-// continues it, by preference; none when the panel has no button a finger can reach.
-bool ButtonPoint(GameUIPanel& panel, vec2& at) {
+// Where a finger lands on `button`: the middle of one of its pictures that nothing lies over.
+bool TapPoint(const Button& button, vec2& at) {
+  for (Canvas* canvas : Canvas::InDrawOrder()) canvas->Layout();
+  std::vector<Graphic*> pictures;
+  button.gameObject().GetComponentsInChildren(pictures);
+  for (Graphic* picture : pictures) {
+    const vec2 middle = picture->rect().center();
+    if (IsOn(WidgetAt(middle), button.gameObject())) {
+      at = middle;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Calls(const Button& button, const char* method) {
+  return std::any_of(button.calls.begin(), button.calls.end(),
+                     [&](const ButtonCall& call) { return call.method == method; });
+}
+
+// The button of an open panel to tap: the one calling `method` when one is asked for, else one
+// that continues or closes it, by preference, and the one the tutorial's hand points at before
+// any; none when no such button can be reached.
+bool ButtonPoint(GameUIPanel& panel, const char* method, vec2& at) {
   static constexpr const char* kPreferred[] = {"Continue", "Close"};
   std::vector<Button*> buttons;
   panel.gameObject().GetComponentsInChildren(buttons);
@@ -127,28 +161,26 @@ bool ButtonPoint(GameUIPanel& panel, vec2& at) {
   int bestRank = 99;
   for (Button* button : buttons) {
     if (!button->IsInteractable()) continue;
-    int rank = 2;
-    for (int i = 0; i < 2; ++i)
-      if (button->gameObject().name() == kPreferred[i]) rank = i;
+    int rank = 2;  // any other button
+    if (method)
+      rank = Calls(*button, method) ? 0 : 3;
+    else
+      for (int i = 0; i < 2; ++i)
+        if (button->gameObject().name() == kPreferred[i]) rank = i;
     if (HandOn(*button)) rank = -1;
     if (rank < bestRank) {
       best = button;
       bestRank = rank;
     }
   }
-  if (!best) return false;
-  // Where a finger lands on it: the middle of its picture, when nothing lies over it there.
-  for (Canvas* canvas : Canvas::InDrawOrder()) canvas->Layout();
-  std::vector<Graphic*> pictures;
-  best->gameObject().GetComponentsInChildren(pictures);
-  for (Graphic* picture : pictures) {
-    const vec2 middle = picture->rect().center();
-    if (IsOn(WidgetAt(middle), best->gameObject())) {
-      at = middle;
-      return true;
-    }
-  }
-  return false;
+  return best && bestRank < 3 && TapPoint(*best, at);
+}
+
+// A chef station's pad that can be paid now: on show, its station locked, a price left.
+bool Buyable(const ChefStationUnlocker& pad) {
+  const StationUnlockManager* station = pad.stationManager.Get();
+  return station && station->isLocked() && pad.gameObject().activeInHierarchy() &&
+         pad.unlockPrise() > 0;
 }
 
 // The station a chef works at: the object above its unlocked look ("Station1").
@@ -190,6 +222,10 @@ const char* AutoPlayer::GoalName(Goal goal) {
       return "empty";
     case Goal::Catch:
       return "catch";
+    case Goal::BuyStation:
+      return "buy";
+    case Goal::Upgrade:
+      return "upgrade";
     case Goal::Idle:
       return "idle";
   }
@@ -233,6 +269,17 @@ vec3 AutoPlayer::PlayerPosition() const {
                                            : vec3(0);
 }
 
+bool AutoPlayer::AllStationsBought() const {
+  // Those on show (a station open from the start has its shop switched off).
+  std::vector<ChefStationManager*> stations = world().FindObjectsOfType<ChefStationManager>();
+  return !stations.empty() && std::none_of(stations.begin(), stations.end(),
+                                           [](auto* station) { return station->isLocked(); });
+}
+
+bool AutoPlayer::TutorialRuns() const {
+  return TutorialManager::Instance && TutorialManager::Instance->Current();
+}
+
 bool AutoPlayer::CanMove() const { return PlayerData::instance && PlayerData::instance->CanMove(); }
 
 bool AutoPlayer::IsShunned(vec3 target) const {
@@ -244,10 +291,12 @@ bool AutoPlayer::IsShunned(vec3 target) const {
 void AutoPlayer::LateUpdate() {
   if (!finger_ || !world().HasActiveScene()) return;
   if (!PlayerData::instance) return;  // the loading screen
+  const bool newLevel = CurrentLevel::Value != level_;
   if (int level = CurrentLevel::Value; level != level_ || !map_.baked()) {
     level_ = level;  // a new level opens gates: the map changes
     map_.Bake(world());
     path_.clear();
+    finished_ = AllStationsBought();  // buying a station is what raises the level
   }
   std::erase_if(shunned_, [](const Shunned& s) { return s.until <= Time::time(); });
   // The arrow shows up, moves on or goes: the player looks again at what to do.
@@ -255,6 +304,8 @@ void AutoPlayer::LateUpdate() {
     arrowSeen_ = arrow;
     if (task_.goal != Goal::TapPanel) task_.goal = Goal::None;
   }
+  WatchStrays();
+  CheckLedger(newLevel);
   if (!acting) {
     if (Time::time() >= nextAdvice_) {
       task_ = Choose();
@@ -272,6 +323,34 @@ void AutoPlayer::LateUpdate() {
     if (task_.goal != before || Plan() != plan) Trace("AUTOPLAY: " + Plan());
   }
   if (task_.goal == Goal::Idle) idleSeconds_ += Time::deltaTime();
+}
+
+void AutoPlayer::CheckLedger(bool now) {
+  if (!now && Time::time() < nextLedgerCheck_) return;
+  nextLedgerCheck_ = Time::time() + kLedgerInterval;
+  if (!ledger_) ledger_ = world().FindObjectOfType<Ledger>();
+  if (Ledger* ledger = ledger_.Get(); ledger && !ledger->CheckAndLog()) ++ledgerDisagreements_;
+}
+
+void AutoPlayer::WatchStrays() {
+  if (Time::time() < nextStrayLook_) return;
+  nextStrayLook_ = Time::time() + 1;
+  for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>())
+    for (const Ref<Catchable>& live : pond->spawnedFishs) {
+      auto* fish = dynamic_cast<Fish*>(live.Get());
+      if (!fish || fish->IsCatched() || !fish->gameObject().activeInHierarchy()) continue;
+      const vec3 at = fish->transform().Position();
+      if (InWalkArea(*pond, at) ||
+          std::any_of(strays_.begin(), strays_.end(), [&](auto& s) { return s.Get() == fish; }))
+        continue;
+      strays_.emplace_back(fish);
+      char where[64];
+      std::snprintf(where, sizeof where, " at (%.1f, %.1f)", at.x, at.z);
+      const Transform* named =
+          pond->transform().Parent() ? pond->transform().Parent() : &pond->transform();
+      Log("AUTOPLAY: a " + fish->ItemName() + " of " + named->gameObject().name() +
+          " is outside its pond's area" + where);
+    }
 }
 
 // ---- choosing --------------------------------------------------------------------------------
@@ -292,6 +371,9 @@ AutoPlayer::Task AutoPlayer::Choose() {
     return task;
   }
   if (StationToDeliver(task, true)) return task;
+  // While the tutorial runs, it buys only what the tutorial asks for, where the arrow leads.
+  if (!TutorialRuns() && StationToBuy(task)) return task;
+  if (!TutorialRuns() && UpgradeToBuy(task)) return task;
   if (TipToPickUp(task)) return task;
   auto* pile = MoneyStackerManager::Instance;
   int bills = pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0;
@@ -314,9 +396,23 @@ AutoPlayer::Task AutoPlayer::Choose() {
 bool AutoPlayer::PanelToTap(Task& task) const {
   if (Time::time() - tappedAt_ < kTapAnswer) return false;
   for (GameUIPanel* panel : world().FindObjectsOfType<GameUIPanel>()) {
-    if (!panel->IsActive() || !ButtonPoint(*panel, task.tapAt)) continue;
+    if (!panel->IsActive()) continue;
+    // On the upgrade panel it buys what is worth it before it closes the panel.
+    const char* buy = nullptr;
+    if (auto* upgrades = panel->gameObject().GetComponentInChildren<UpgradePanelUIManager>();
+        upgrades && fruitlessBuys_ < kMostFruitlessBuys && !TutorialRuns())
+      buy = WantedUpgrade(*upgrades);
+    if (buy) {
+      // Not reachable yet (the panel still pops up): it waits rather than close the panel.
+      if (!ButtonPoint(*panel, buy, task.tapAt)) continue;
+      task.what = std::string(panel->gameObject().name()) + " " + buy;
+    } else if (ButtonPoint(*panel, nullptr, task.tapAt)) {
+      task.what = panel->gameObject().name();
+    } else {
+      continue;
+    }
     task.goal = Goal::TapPanel;
-    task.what = panel->gameObject().name();
+    task.panel = panel;
     return true;
   }
   return false;
@@ -370,6 +466,49 @@ uint64_t AutoPlayer::Activity() const {
         int64_t{queue ? queue->WaitingCount() : 0}, int64_t{backpack ? backpack->ItemsCount() : 0}})
     mixed = (mixed ^ static_cast<uint64_t>(value)) * 0x100000001B3ull;
   return mixed;
+}
+
+// The cheapest chef station on show whose price the money covers: one visit buys it.
+bool AutoPlayer::StationToBuy(Task& task) const {
+  ChefStationUnlocker* best = nullptr;
+  for (ChefStationUnlocker* pad : world().FindObjectsOfType<ChefStationUnlocker>()) {
+    if (!Buyable(*pad) || pad->unlockPrise() > MoneyRecource::Value) continue;
+    if (IsShunned(pad->transform().Position())) continue;
+    if (!best || pad->unlockPrise() < best->unlockPrise()) best = pad;
+  }
+  if (!best) return false;
+  task.goal = Goal::BuyStation;
+  task.pad = best;
+  task.target = best->transform().Position();
+  task.what = best->unlockerName + " for " + std::to_string(best->unlockPrise());
+  return true;
+}
+
+const char* AutoPlayer::WantedUpgrade(const UpgradePanelUIManager& panel) const {
+  // What the next station costs; with none left to buy, upgrades are the only spending.
+  int next = 0;
+  for (ChefStationUnlocker* pad : world().FindObjectsOfType<ChefStationUnlocker>())
+    if (Buyable(*pad) && (next == 0 || pad->unlockPrise() < next)) next = pad->unlockPrise();
+  const int money = MoneyRecource::Value;
+  auto worth = [&](int cost) {
+    return cost <= money && (next == 0 || cost <= kUpgradeShare * static_cast<float>(next));
+  };
+  const int backpack = panel.nextBackpackUpgradeCost(), speed = panel.nextSpeedUpgradeCost();
+  if (worth(backpack) && (backpack <= speed || !worth(speed))) return "UpgradeCapacity";
+  if (worth(speed)) return "UpgradeSpeed";
+  return nullptr;
+}
+
+// The stand, when an upgrade is worth buying.
+bool AutoPlayer::UpgradeToBuy(Task& task) const {
+  auto* panel = world().FindObjectOfType<UpgradePanelUIManager>(true);
+  auto* stand = world().FindObjectOfType<UpgradeStand>();
+  if (!panel || !stand || !WantedUpgrade(*panel)) return false;
+  task.target = ZoneOf(stand->trigger.Get());
+  if (IsShunned(task.target)) return false;
+  task.goal = Goal::Upgrade;
+  task.what = "at the stand";
+  return true;
 }
 
 // A station of a kind the backpack holds, with room on its pile. With `onlyWhenFull`, only when
@@ -550,6 +689,8 @@ bool AutoPlayer::Pursue(Task& task) {
         return true;
       }
       if (tapFrame_ == 0) {
+        // A panel's clip plays after a tap; a tap during it would start it again.
+        if (!task.panel || !task.panel->IsActive()) return false;
         finger_->Press(task.tapAt);
         tapFrame_ = 1;
         return true;
@@ -557,6 +698,14 @@ bool AutoPlayer::Pursue(Task& task) {
       finger_->Lift();
       tapFrame_ = 0;
       tappedAt_ = now;
+      if (task.what.find(" Upgrade") != std::string::npos) {
+        // A buy tap: it counts as fruitless unless money moved since the last one.
+        fruitlessBuys_ = MoneyRecource::Value == moneyAtBuy_ ? fruitlessBuys_ + 1 : 0;
+        moneyAtBuy_ = MoneyRecource::Value;
+      } else {
+        fruitlessBuys_ = 0;
+        moneyAtBuy_ = -1;
+      }
       return false;
     case Goal::Cashier: {
       auto* queue = CashierWaitingQueue::Instance;
@@ -633,6 +782,29 @@ bool AutoPlayer::Pursue(Task& task) {
       task.target = fish->transform().Position();
       arrive(kNearFish);
       return true;
+    }
+    case Goal::BuyStation: {
+      // Stands on the pad with the finger lifted while the coins fly; done when the station
+      // opens, or when the price stops going down (no money left).
+      ChefStationUnlocker* pad = task.pad.Get();
+      const StationUnlockManager* station = pad ? pad->stationManager.Get() : nullptr;
+      if (!station || !station->isLocked() || !pad->gameObject().activeInHierarchy()) return false;
+      if (!arrive(kArrived)) return true;
+      if (pad->unlockPrise() != task.seenPrice || pad->DropedItem > 0) {
+        task.seenPrice = pad->unlockPrise();
+        task.arrivedAt = now;
+      }
+      if (task.seenPrice == 0 || now - task.arrivedAt < kPadPatience) return true;
+      return MoneyRecource::Value > 0 && stepOutAndBack();
+    }
+    case Goal::Upgrade: {
+      // The stand opens the panel once its bar is full; the panel's taps are the next goal.
+      const UpgradeStand* stand = world().FindObjectOfType<UpgradeStand>();
+      Task panel;
+      if (!stand || PanelToTap(panel)) return false;
+      if (!arrive(kArrived)) return true;
+      if (now - task.arrivedAt < stand->waitduration + kStandPatience) return true;
+      return stepOutAndBack();
     }
     case Goal::Idle:
       Stop();

@@ -1,10 +1,10 @@
 // The built-in player. It plays through the screen alone, as a finger does (a tap on a panel's
 // button, a press and a drag of the invisible joystick), and reads the scene only to decide, so
 // whatever it reaches a player can reach. At each moment it has one goal, chosen by a fixed
-// order of needs (a panel to tap away, the tutorial's arrow to follow, customers waiting at the
-// till, fish for a station that has room, tips on the floor, the money pile, a collector's crate
-// to empty, fish to catch),
-// walks there on a way planned over the island, and
+// order of needs (a panel to tap away or buy on, the tutorial's arrow to follow, customers
+// waiting at the till, fish for a station that has room, a station it can pay for, an upgrade
+// worth its price, tips on the floor, the money pile, a collector's crate to empty, fish to
+// catch), walks there on a way planned over the island, and
 // recovers when it makes no way: it plans again on a fresh map, steps aside, and at last gives
 // the goal up for a while. Its choices hang on the game's state and its own seed alone, so the
 // same seed and save play the same game.
@@ -26,10 +26,15 @@
 
 class AutoFishCollector;
 class Chef;
+class ChefStationUnlocker;
 class Fish;
+class GameUIPanel;
 class InputManager;
 class Inventory;
+class Ledger;
 class Tip;
+class UpgradePanelUIManager;
+class UpgradeStand;
 
 class ArrowRenderer;
 
@@ -45,6 +50,8 @@ class AutoPlayer : public engine::Component {
     CollectMoney,
     EmptyCrate,
     Catch,
+    BuyStation,
+    Upgrade,
     Idle
   };
 
@@ -61,8 +68,16 @@ class AutoPlayer : public engine::Component {
   // Times it found itself stuck and recovered (planned again, stepped aside or gave up).
   int recoveries() const { return recoveries_; }
   int goalsAbandoned() const { return abandoned_; }
+  // Fish seen outside their pond's area (each logged once): a fault of the fish, watched as it
+  // plays.
+  int strays() const { return static_cast<int>(strays_.size()); }
+  // The checks of the economy's ledger that found the state disagreeing with it (the player
+  // checks at every level and every half minute).
+  int ledgerDisagreements() const { return ledgerDisagreements_; }
   // True while nothing useful can be done (the report marks these moments).
   bool IsIdle() const { return task_.goal == Goal::Idle; }
+  // True once every chef station of the scene is bought: the last level is reached.
+  bool Finished() const { return finished_; }
 
   static const char* GoalName(Goal goal);
 
@@ -74,12 +89,15 @@ class AutoPlayer : public engine::Component {
   struct Task {
     Goal goal = Goal::None;
     engine::vec3 target{0};
-    std::string what;           // the fish or place, for the plan
-    engine::Ref<Chef> station;  // Deliver
-    engine::Ref<Fish> fish;     // Catch: the fish chased now
-    engine::Ref<Tip> tip;       // CollectTip
+    std::string what;                          // the fish or place, for the plan
+    engine::Ref<Chef> station;                 // Deliver
+    engine::Ref<Fish> fish;                    // Catch: the fish chased now
+    engine::Ref<Tip> tip;                      // CollectTip
     engine::Ref<AutoFishCollector> collector;  // EmptyCrate
-    engine::vec2 tapAt{0};      // TapPanel
+    engine::Ref<ChefStationUnlocker> pad;      // BuyStation
+    int seenPrice = -1;                        // BuyStation: the price left when last seen changing
+    engine::vec2 tapAt{0};                     // TapPanel
+    engine::Ref<GameUIPanel> panel;
     uint64_t seenActivity = 0;  // FollowArrow: what the player saw change last
     double since = 0;           // game time the task began
     double arrivedAt = -1;      // game time the player reached its target, if it did
@@ -93,6 +111,8 @@ class AutoPlayer : public engine::Component {
   Inventory* Backpack() const;
   engine::vec3 PlayerPosition() const;
   bool CanMove() const;
+  bool AllStationsBought() const;
+  bool TutorialRuns() const;  // a step of it is under way
 
   // Picks the next task from the needs of the moment.
   Task Choose();
@@ -107,6 +127,11 @@ class AutoPlayer : public engine::Component {
   bool StationToDeliver(Task& task, bool onlyWhenFull) const;
   bool TipToPickUp(Task& task) const;
   bool CrateToEmpty(Task& task) const;
+  bool StationToBuy(Task& task) const;
+  bool UpgradeToBuy(Task& task) const;
+  // The upgrade worth buying now (the cheaper of the two that the money covers and that costs
+  // little beside the next station): its buy method's name, or null.
+  const char* WantedUpgrade(const UpgradePanelUIManager& panel) const;
   // True while the task still has something to do; advances its state.
   bool Pursue(Task& task);
   bool IsShunned(engine::vec3 target) const;
@@ -116,6 +141,8 @@ class AutoPlayer : public engine::Component {
   void Stop();
   void Replan(engine::vec3 target);
   void WatchProgress();
+  void WatchStrays();
+  void CheckLedger(bool now);
   void Recover();
   engine::vec2 Home() const;  // where the finger presses for the joystick
 
@@ -132,6 +159,7 @@ class AutoPlayer : public engine::Component {
   engine::vec3 pathTarget_{0};
   double plannedAt_ = -1;
   int level_ = 0;
+  bool finished_ = false;
   // Progress: where the player was when last measured, and when.
   engine::vec3 checkPosition_{0};
   double checkTime_ = 0;
@@ -147,8 +175,16 @@ class AutoPlayer : public engine::Component {
   double idleSeconds_ = 0;
   int recoveries_ = 0;
   int abandoned_ = 0;
+  std::vector<engine::Ref<Fish>> strays_;
+  double nextStrayLook_ = 0;
+  engine::Ref<Ledger> ledger_;
+  int ledgerDisagreements_ = 0;
+  double nextLedgerCheck_ = 0;
   uint64_t random_ = 0;
   int tapFrame_ = 0;  // TapPanel: 0 not yet, 1 pressed
   double tappedAt_ = -1;
+  // Buy taps on the upgrade panel in a row that moved no money (a missed tap): it closes then.
+  int fruitlessBuys_ = 0;
+  int moneyAtBuy_ = -1;
   double nextAdvice_ = 0;
 };

@@ -15,6 +15,13 @@ namespace {
 using Row = SessionLog::Row;
 using Totals = SessionLog::Totals;
 
+// The designer's aim for a player who plays well: the game time each level is reached at.
+struct LevelTarget {
+  int level;
+  double seconds;
+};
+constexpr LevelTarget kLevelTargets[] = {{2, 3 * 60}, {3, 8 * 60}, {4, 15 * 60}};
+
 constexpr const char* kColors[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728",
                                    "#9467bd", "#8c564b", "#e377c2", "#17becf"};
 
@@ -22,11 +29,20 @@ std::string Escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -67,10 +83,10 @@ struct Plot {
   std::string title, unit;
   std::vector<double> x;  // seconds of game time
   std::vector<Series> series;
-  bool points = false;  // a dot per value instead of a line
-  const std::vector<SessionLog::Interval>* bands = nullptr;  // shaded: nothing useful to do
+  bool points = false;                                          // a dot per value instead of a line
+  const std::vector<SessionLog::Interval>* bands = nullptr;     // shaded: nothing useful to do
   const std::vector<std::pair<int, double>>* levels = nullptr;  // marked: a level reached
-  double xEnd = 0;  // the axis spans at least this far
+  double xEnd = 0;                                              // the axis spans at least this far
 };
 
 // A plot as inline SVG: minutes of game time across, the series' values up, a legend at the
@@ -90,8 +106,8 @@ std::string Svg(const Plot& plot) {
   std::ostringstream svg;
   svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << W << "' height='" << H
       << "' viewBox='0 0 " << W << " " << H << "' font-family='sans-serif' font-size='11'>"
-      << "<text x='" << left << "' y='16' font-size='13' font-weight='bold'>"
-      << Escaped(plot.title) << "</text>";
+      << "<text x='" << left << "' y='16' font-size='13' font-weight='bold'>" << Escaped(plot.title)
+      << "</text>";
   if (plot.bands)
     for (const auto& band : *plot.bands)
       svg << "<rect x='" << Number(X(band.begin), 1) << "' y='" << top << "' width='"
@@ -103,16 +119,16 @@ std::string Svg(const Plot& plot) {
         << Number(Y(v) + 4, 1) << "' text-anchor='end'>" << Number(v, yStep < 1 ? 1 : 0)
         << "</text>";
   for (double t = 0; t <= xMax + 1e-9; t += xStep)
-    svg << "<text x='" << Number(X(t), 1) << "' y='" << H - bottom + 14
-        << "' text-anchor='middle'>" << Number(t / 60, xStep < 60 ? 1 : 0) << "</text>";
+    svg << "<text x='" << Number(X(t), 1) << "' y='" << H - bottom + 14 << "' text-anchor='middle'>"
+        << Number(t / 60, xStep < 60 ? 1 : 0) << "</text>";
   svg << "<text x='" << left + plotW / 2 << "' y='" << H - 6
       << "' text-anchor='middle'>minutes of game time</text>"
       << "<text x='14' y='" << top + plotH / 2 << "' transform='rotate(-90 14 " << top + plotH / 2
       << ")' text-anchor='middle'>" << Escaped(plot.unit) << "</text>";
   if (plot.levels)
     for (const auto& [level, time] : *plot.levels)
-      svg << "<line x1='" << Number(X(time), 1) << "' x2='" << Number(X(time), 1) << "' y1='"
-          << top << "' y2='" << top + plotH << "' stroke='#888' stroke-dasharray='3,3'/><text x='"
+      svg << "<line x1='" << Number(X(time), 1) << "' x2='" << Number(X(time), 1) << "' y1='" << top
+          << "' y2='" << top + plotH << "' stroke='#888' stroke-dasharray='3,3'/><text x='"
           << Number(X(time) + 3, 1) << "' y='" << top + 10 << "' fill='#555'>L" << level
           << "</text>";
   svg << "<rect x='" << left << "' y='" << top << "' width='" << plotW << "' height='" << plotH
@@ -131,9 +147,9 @@ std::string Svg(const Plot& plot) {
       svg << "'/>";
     }
     const double ly = top + 10 + 16 * static_cast<double>(i);
-    svg << "<rect x='" << left + plotW + 12 << "' y='" << ly - 8 << "' width='10' height='10' fill='"
-        << color << "'/><text x='" << left + plotW + 26 << "' y='" << ly << "'>"
-        << Escaped(s.name) << "</text>";
+    svg << "<rect x='" << left + plotW + 12 << "' y='" << ly - 8
+        << "' width='10' height='10' fill='" << color << "'/><text x='" << left + plotW + 26
+        << "' y='" << ly << "'>" << Escaped(s.name) << "</text>";
   }
   svg << "</svg>";
   return svg.str();
@@ -167,8 +183,7 @@ bool WriteCsv(const std::string& path, const SessionLog& log, const Columns& col
     const Totals& t = row.totals;
     out << Number(row.time, 2) << "," << t.level << "," << t.money << "," << t.earned << ","
         << t.spent << "," << t.billsOnPile << "," << t.dishesCooked << "," << t.dishesServed << ","
-        << t.customersPaid << "," << Number(t.waitedSeconds, 2) << ","
-        << Number(t.idleSeconds, 2);
+        << t.customersPaid << "," << Number(t.waitedSeconds, 2) << "," << Number(t.idleSeconds, 2);
     for (const auto& f : columns.fish) out << "," << Of(t.caught, f);
     for (const auto& f : columns.fish) out << "," << Of(t.delivered, f);
     for (const auto& s : columns.stations) out << "," << Number(Of(t.stationIdle, s), 2);
@@ -224,8 +239,8 @@ std::string Html(const SessionLog& log, const ReportRun& run, const Columns& col
       {"money earned / spent / held", std::to_string(last.earned) + " / " +
                                           std::to_string(last.spent) + " / " +
                                           std::to_string(last.money)},
-      {"dishes cooked / served", std::to_string(last.dishesCooked) + " / " +
-                                     std::to_string(last.dishesServed)},
+      {"dishes cooked / served",
+       std::to_string(last.dishesCooked) + " / " + std::to_string(last.dishesServed)},
       {"customers paid at the till", std::to_string(last.customersPaid)},
       {"their wait in the queue, mean / longest",
        Number(last.customersPaid ? last.waitedSeconds / last.customersPaid : 0, 1) + " s / " +
@@ -238,19 +253,31 @@ std::string Html(const SessionLog& log, const ReportRun& run, const Columns& col
 
   html << "<h2>Time to each level</h2>";
   std::vector<std::pair<std::string, std::string>> levels;
+  auto target = [](int level) {
+    for (const LevelTarget& t : kLevelTargets)
+      if (t.level == level) return " (target about " + Clock(t.seconds) + ")";
+    return std::string();
+  };
   for (const auto& [level, time] : log.levels())
-    levels.push_back({"level " + std::to_string(level), Clock(time)});
+    levels.push_back({"level " + std::to_string(level), Clock(time) + target(level)});
+  for (const LevelTarget& t : kLevelTargets)
+    if (t.level > last.level)
+      levels.push_back({"level " + std::to_string(t.level), "not reached" + target(t.level)});
   html << Table(levels);
 
   html << "<h2>Money</h2><p class='note'>Shaded: moments when the player had nothing useful to "
           "do. Dashed: a level reached.</p>"
-       << Svg({"Money over time", "money", x,
+       << Svg({"Money over time",
+               "money",
+               x,
                {series("held", [](const Totals& t) { return double(t.money); }),
                 series("earned", [](const Totals& t) { return double(t.earned); }),
                 series("spent", [](const Totals& t) { return double(t.spent); }),
                 series("on the pile (bills x 5)",
                        [](const Totals& t) { return 5.0 * t.billsOnPile; })},
-               false, &log.idleMoments(), &log.levels()});
+               false,
+               &log.idleMoments(),
+               &log.levels()});
 
   std::vector<Series> caught, delivered;
   for (const auto& f : columns.fish) {
@@ -266,7 +293,9 @@ std::string Html(const SessionLog& log, const ReportRun& run, const Columns& col
   html << Table(fishTable);
 
   html << "<h2>Dishes and customers</h2>"
-       << Svg({"Dishes and customers", "count", x,
+       << Svg({"Dishes and customers",
+               "count",
+               x,
                {series("dishes cooked", [](const Totals& t) { return double(t.dishesCooked); }),
                 series("dishes served", [](const Totals& t) { return double(t.dishesServed); }),
                 series("customers paid",

@@ -32,10 +32,11 @@ void ProgressLine::Write(const AutoPlayer& player, bool last) {
   const double wall = std::chrono::duration<double>(Clock::now() - began_).count();
   const int seconds = static_cast<int>(game);
   char line[200];
-  std::snprintf(line, sizeof line,
-                "level %d  money %d  game %d:%02d:%02d  x%.0f real time  %s", int(CurrentLevel::Value),
-                int(MoneyRecource::Value), seconds / 3600, seconds / 60 % 60, seconds % 60,
-                wall > 0 ? game / wall : 0.0, player.Plan().c_str());
+  std::snprintf(
+      line, sizeof line, "level %d  money %d  game %d:%02d:%02d  x%.0f real time  %s",
+      int(CurrentLevel::Value), int(MoneyRecource::Value), seconds / 3600, seconds / 60 % 60,
+      seconds % 60, wall > 0 ? game / wall : 0.0,
+      last && player.Finished() ? "the last level: every station bought" : player.Plan().c_str());
   if (terminal_)
     std::fprintf(out_, "\r\033[K%s%s", line, last ? "\n" : "");
   else

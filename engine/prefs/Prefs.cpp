@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PrefsChanges.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ PrefsStore* WriteTarget() {
 }
 
 }  // namespace
+
+Event<std::string_view>& PrefsChanged() {
+  static Event<std::string_view> changed;
+  return changed;
+}
 
 int Prefs::GetInt(std::string_view key, int def) {
   const PrefsStore* store = Store();
@@ -52,23 +58,38 @@ std::string_view Prefs::SaveError() {
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-  if (PrefsStore* store = WriteTarget()) store->SetInt(key, value);
+  if (PrefsStore* store = WriteTarget()) {
+    store->SetInt(key, value);
+    PrefsChanged().Raise(key);
+  }
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
-  if (PrefsStore* store = WriteTarget()) store->SetFloat(key, value);
+  if (PrefsStore* store = WriteTarget()) {
+    store->SetFloat(key, value);
+    PrefsChanged().Raise(key);
+  }
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-  if (PrefsStore* store = WriteTarget()) store->SetString(key, value);
+  if (PrefsStore* store = WriteTarget()) {
+    store->SetString(key, value);
+    PrefsChanged().Raise(key);
+  }
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-  if (PrefsStore* store = WriteTarget()) store->DeleteKey(key);
+  if (PrefsStore* store = WriteTarget()) {
+    store->DeleteKey(key);
+    PrefsChanged().Raise(key);
+  }
 }
 
 void Prefs::CopyKey(std::string_view from, std::string_view to) {
-  if (PrefsStore* store = WriteTarget()) store->CopyKey(from, to);
+  if (PrefsStore* store = WriteTarget()) {
+    store->CopyKey(from, to);
+    PrefsChanged().Raise(to);
+  }
 }
 
 void Prefs::DeleteAll() {

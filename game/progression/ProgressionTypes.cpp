@@ -11,6 +11,7 @@
 #include "engine/render/Atlas.h"
 #include "game/progression/ChefStationManager.h"
 #include "game/progression/GateOpener.h"
+#include "game/progression/Ledger.h"
 #include "game/progression/LevelLock.h"
 #include "game/progression/LevelNumberUI.h"
 #include "game/progression/LevelUpPanelManager.h"
@@ -62,6 +63,7 @@ void RegisterProgressionTypes() {
   TypeRegistry::RegisterComponent<LevelLock>("LevelLock");
   TypeRegistry::RegisterComponent<LockedDoor>("LockedDoor");
   TypeRegistry::RegisterComponent<GateOpener>("GateOpener");
+  TypeRegistry::RegisterComponent<Ledger>("Ledger");
   TypeRegistry::RegisterComponent<LevelNumberUI>("LevelNumberUI");
   TypeRegistry::RegisterComponent<LevelUpPanelManager>("LevelUpPanelManager")
       .Method("UpdateLevelNumber", &LevelUpPanelManager::UpdateLevelNumber)

@@ -1,16 +1,21 @@
 // The built-in player on the real island, headless: it plays the loop from a fresh save through
-// the screen alone, the same seed plays the same game, it copes when its way is blocked or
-// nothing useful can be done, and it empties a collector's full crate.
+// the screen alone, buying stations and upgrades, to the last level; the same seed plays the
+// same game, it copes when its way is blocked or nothing useful can be done, and it empties a
+// collector's full crate.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/CurrentLevel.h"
 #include "game/core/MoneyRecource.h"
 #include "game/inventory/Inventory.h"
 #include "game/kitchen/Chef.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/Ledger.h"
 #include "tests/support/FinishedTutorial.h"
 #include "tests/support/TestGame.h"
 
@@ -22,19 +27,10 @@ namespace {
 constexpr const char* kStation1Chef = "Restaurant/Kitchen/Station1/Unlocked/Chef";
 
 struct Island : TestGame {
-  // `finished`: tutorial steps the save holds as finished; `level`: the level of the save it
-  // plays (a save past level 1 has been through the tutorial), with the sea collector and the
-  // tuna's station bought from level 5 on.
-  explicit Island(uint64_t seed, std::initializer_list<const char*> finished = {}, int level = 1) {
-    for (const char* step : finished) store->SetInt(step, 1);
+  // `save`: what the store holds before the island loads.
+  explicit Island(uint64_t seed, const std::map<std::string, int>& save = {}) {
     Random::InitState(seed);
-    if (level > 1) {
-      store->SetInt("Level Resource", level);
-      testing_support::FinishTutorial(*store);
-    }
-    if (level >= 5)
-      for (const char* bought : {"SeaCollectorShopPrefsKey", "Station4ShopPrefsKey"})
-        store->SetInt(bought, 1);
+    for (const auto& [key, value] : save) store->SetInt(key, value);
     loaded = Load("Level1");
     AutoPlayer& made = world.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     made.seed = seed;
@@ -55,21 +51,47 @@ struct Island : TestGame {
   AutoPlayer* player = nullptr;
 };
 
-TEST(AutoPlayerTest, PlaysTheLoopFromAFreshSaveAndTheSameSeedPlaysTheSameGame) {
+TEST(AutoPlayerTest, PlaysFromAFreshSaveToLevel2AndTheSameSeedPlaysTheSameGame) {
   nlohmann::json ends[2];
   for (auto& end : ends) {
     Island game(7);
     ASSERT_TRUE(game.loaded);
-    // Caught, delivered, cooked, eaten, paid at the till and collected from the pile.
-    ASSERT_TRUE(game.PlayUntil([] { return MoneyRecource::Value > 0; }, 300))
-        << "no money after 300 s; the player was at: " << game.player->Plan();
+    // Caught, delivered, cooked, eaten, paid at the till, collected from the pile, and spent on
+    // the second station's pad (which raises the level) and at the upgrade stand; the economy's
+    // ledger agrees with the state at every level.
+    Ledger* kept = game.world.FindObjectOfType<Ledger>();
+    ASSERT_NE(kept, nullptr) << "the island keeps no ledger";
+    Ledger& ledger = *kept;
+    int checked = 0;
+    auto levelTwo = [&] {
+      if (CurrentLevel::Value != checked) {
+        checked = CurrentLevel::Value;
+        const std::vector<std::string> found = ledger.Check();
+        EXPECT_TRUE(found.empty()) << "at level " << checked << ": " << found.front();
+      }
+      return CurrentLevel::Value >= 2;
+    };
     // It follows the tutorial to its end, as a new player would.
     for (const char* step : testing_support::kLevelTutorialSteps)
-      ASSERT_TRUE(game.PlayUntil([&] { return game.store->GetInt(step) == 1; }, 300))
+      ASSERT_TRUE(game.PlayUntil(
+          [&] {
+            levelTwo();
+            return game.store->GetInt(step) == 1;
+          },
+          300))
           << step << " not finished; the player was at: " << game.player->Plan() << " at "
           << Time::time() << " s";
-    game.Seconds(10);
+    ASSERT_TRUE(game.PlayUntil(levelTwo, 600))
+        << "level " << int(CurrentLevel::Value)
+        << " after 600 s; the player was at: " << game.player->Plan();
+    EXPECT_GT(game.Backpack().ExtraCapacity() + PlayerData::instance->ExtraMovementSpeed(), 0)
+        << "nothing bought at the upgrade stand";
+    EXPECT_FALSE(game.player->Finished()) << "two stations are still to buy";
     EXPECT_EQ(game.player->goalsAbandoned(), 0);
+    EXPECT_EQ(game.player->strays(), 0) << "a fish left its pond";
+    EXPECT_EQ(game.player->ledgerDisagreements(), 0);
+    EXPECT_GT(ledger.Counted("pads.out"), 0) << "the ledger counted the purchases";
+    EXPECT_GT(ledger.Counted("plates.in"), 0);
     end = game.store->Dump();
     end["time"] = Time::time();
   }
@@ -79,12 +101,27 @@ TEST(AutoPlayerTest, PlaysTheLoopFromAFreshSaveAndTheSameSeedPlaysTheSameGame) {
 // The last step asks for a walk onto the money pile, which holds no bills: only the arrow says
 // to go there.
 TEST(AutoPlayerTest, GoesWhereTheTutorialsArrowLeads) {
-  Island game(3, {"TutorialCatchFish", "TutorialDeliverFish", "TutorialServeCustomers",
-                  "TutorialCheckOut"});
+  Island game(3, {{"TutorialCatchFish", 1},
+                  {"TutorialDeliverFish", 1},
+                  {"TutorialServeCustomers", 1},
+                  {"TutorialCheckOut", 1}});
   ASSERT_TRUE(game.loaded);
   ASSERT_TRUE(game.PlayUntil([&] { return game.store->GetInt("TutorialCollectMoney") == 1; }, 30))
       << game.player->Plan();
   EXPECT_EQ(game.player->goalsAbandoned(), 0);
+}
+
+TEST(AutoPlayerTest, BuysTheLastStationAndFinishes) {
+  // The tutorial done, every station but the last special chef's bought, money for that one.
+  std::map<std::string, int> save{{"Station2ShopPrefsKey", 1}, {"Station3ShopPrefsKey", 1},
+                                  {"Station4ShopPrefsKey", 1}, {"Station5ShopPrefsKey", 1},
+                                  {"Level Resource", 5},       {"MoneyRecource", 6000}};
+  for (const char* step : testing_support::kLevelTutorialSteps) save[step] = 1;
+  Island game(3, save);
+  ASSERT_TRUE(game.loaded);
+  ASSERT_TRUE(game.PlayUntil([&] { return game.player->Finished(); }, 90)) << game.player->Plan();
+  EXPECT_EQ(CurrentLevel::Value, 6);
+  EXPECT_EQ(game.store->GetInt("Station6ShopPrefsKey", 0), 1);
 }
 
 TEST(AutoPlayerTest, FindsAnotherWayWhenAWallBlocksTheOneItPlanned) {
@@ -120,7 +157,12 @@ TEST(AutoPlayerTest, WaitsWithAFullBackpackThatNoOpenStationTakes) {
 }
 
 TEST(AutoPlayerTest, EmptiesAFullCollectorsCrateOfAKindAStationCooks) {
-  Island game(3, {}, 5);
+  // A save at level 5, through the tutorial, with the sea collector and the tuna's station
+  // bought.
+  std::map<std::string, int> save{
+      {"Level Resource", 5}, {"SeaCollectorShopPrefsKey", 1}, {"Station4ShopPrefsKey", 1}};
+  for (const char* step : testing_support::kLevelTutorialSteps) save[step] = 1;
+  Island game(3, save);
   ASSERT_TRUE(game.loaded);
   // The sea collector catches tuna and snapper: its crate of five is full within 30 s.
   bool emptying = false;

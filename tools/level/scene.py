@@ -22,6 +22,7 @@ def managers():
                 # The developer's keys: time scale on keypad 0 to 3, money while keypad Enter
                 # is held.
                 component("TolvanSpshial"),
+                component("Ledger"),
                 children=[node("AudioManager", component("AudioManager",
                                                          ListenerArea=LISTENER_AREA)),
                           soundscape()])

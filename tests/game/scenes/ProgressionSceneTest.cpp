@@ -24,6 +24,7 @@
 #include "game/kitchen/SpeshialChef.h"
 #include "game/progression/ChefStationManager.h"
 #include "game/progression/LevelUpPanelManager.h"
+#include "game/progression/StationUnlocker.h"
 #include "game/progression/UpgradePanelUIManager.h"
 #include "game/ui/LevelUpPanel.h"
 #include "game/ui/UpgradePanel.h"
@@ -83,12 +84,14 @@ struct ProgressionSceneTest : ::testing::Test {
 TEST_F(ProgressionSceneTest, EnoughMoneyBuysTheSecondStationAndItsLevelOpensTheSecondPond) {
   ASSERT_TRUE(game.loaded);
   Started(game);
-  MoneyRecource::Value = 200;
+  const int price =
+      game.Get<ChefStationUnlocker>("Restaurant/Kitchen/Station2/Locked/Pad").maxUnlockPrise;
+  MoneyRecource::Value = price + 50;
   const size_t mackerel = Pond("Pond2").spawnedFishs.size();
   ASSERT_TRUE(WalkThrough({{0, 0, -7.5f}, {-4.5f, 0, -8.5f}, {-4.5f, 0, -10.2f}}));
-  game.Seconds(2);
+  game.Seconds(3);
 
-  EXPECT_EQ(MoneyRecource::Value, 50) << "the price, 150";
+  EXPECT_EQ(MoneyRecource::Value, 50) << "the price, " << price;
   auto& station = game.Get<ChefStationManager>("Restaurant/Kitchen/Station2/Shop");
   EXPECT_FALSE(station.isLocked());
   EXPECT_EQ(Prefs::GetInt("Station2ShopPrefsKey", 0), 1);
