@@ -33,6 +33,14 @@ bool Buy(int cost, const std::string& key, int step) {
   return true;
 }
 
+// The prices paid for purchases of `step` that took the sum from `before` to `now`.
+long long Spent(const std::vector<int>& prices, int step, int before, int now) {
+  long long spent = 0;
+  for (int sum = before; sum < now && !prices.empty(); sum += std::max(step, 1))
+    spent += Price(prices, sum);
+  return spent;
+}
+
 }  // namespace
 
 void AutoFishCollectorUpgrades::Fields(FieldVisitor& v) {
@@ -74,6 +82,12 @@ int AutoFishCollectorUpgrades::CapacityUpgradeCost() const {
 }
 int AutoFishCollectorUpgrades::TimeUpgradeCost() const {
   return Price(timeUpgradeCosts, TimeLevel());
+}
+long long AutoFishCollectorUpgrades::CapacitySpent(int before, int now) const {
+  return Spent(capacityUpgradeCosts, capacityPerUpgrade, before, now);
+}
+long long AutoFishCollectorUpgrades::TimeSpent(int before, int now) const {
+  return Spent(timeUpgradeCosts, timePerUpgrade, before, now);
 }
 
 void AutoFishCollectorUpgrades::Awake() { UpdateUpgradeValues(); }

@@ -42,6 +42,9 @@ class AutoFishCollectorUpgrades : public engine::Component {
   int currentTime() const;
   int CapacityUpgradeCost() const;
   int TimeUpgradeCost() const;
+  // What the purchases that took the stored sum from `before` to `now` cost (for the ledger).
+  long long CapacitySpent(int before, int now) const;
+  long long TimeSpent(int before, int now) const;
   // The catch time after one more time upgrade, never below 1.
   int TimeAfterUpgrade() const;
 

@@ -8,6 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsChanges.h"
+#include "game/catching/AutoFishCollectorUpgrades.h"
 #include "game/core/MoneyRecource.h"
 #include "game/core/StoreKeys.h"
 #include "game/customers/MoneyStacker.h"
@@ -37,9 +38,11 @@ Inventory* Backpack() {
 int Ledger::Counted(const std::string& flow) const { return Prefs::GetInt(kPrefix + flow, 0); }
 
 void Ledger::Start() {
-  auto add = [&](std::string name, std::vector<std::string> keys, std::function<int()> read) {
+  auto add = [&](std::string name, std::vector<std::string> keys, std::function<int()> read,
+                 std::function<long long(int, int)> spent = nullptr) {
     const std::string key = kPrefix + name;
-    accounts_.push_back({name, std::move(keys), std::move(read), key, key + ".in", key + ".out"});
+    accounts_.push_back(
+        {name, std::move(keys), std::move(read), std::move(spent), key, key + ".in", key + ".out"});
   };
   add("money", {std::string(StoreKeys::MoneyRecource)}, [] { return int(MoneyRecource::Value); });
   add("bills", {std::string(StoreKeys::MoneyStacker)},
@@ -85,10 +88,32 @@ void Ledger::Start() {
     return left;
   });
   if ((upgrades_ = world().FindObjectOfType<UpgradePanelUIManager>(true)) && storage) {
-    add("upgrade.backpack", {storage->capacityPrefsKey},
-        [this] { return upgrades_->backpackLevel(); });
-    add("upgrade.speed", {std::string(StoreKeys::ExtraSpeedPrefsKey)},
-        [this] { return upgrades_->speedLevel(); });
+    // Each purchase costs the price factor times the level it was bought at.
+    auto spent = [](int factor, int step) {
+      return [factor, step](int before, int now) {
+        long long cost = 0;
+        for (int level = before; level < now; level += std::max(step, 1))
+          cost += static_cast<long long>(factor) * level;
+        return cost;
+      };
+    };
+    add(
+        "upgrade.backpack", {storage->capacityPrefsKey},
+        [this] { return upgrades_->backpackLevel(); },
+        spent(upgrades_->backpackCostPerLevel, upgrades_->capacityPerUpgrade));
+    add(
+        "upgrade.speed", {std::string(StoreKeys::ExtraSpeedPrefsKey)},
+        [this] { return upgrades_->speedLevel(); }, spent(upgrades_->speedCostPerUpgrade, 1));
+  }
+  for (AutoFishCollectorUpgrades* c : world().FindObjectsOfType<AutoFishCollectorUpgrades>(true)) {
+    add(
+        "upgrade." + c->CapacityUpgradePrefsKey(), {c->CapacityUpgradePrefsKey()},
+        [c] { return c->CapacityLevel(); },
+        [c](int before, int now) { return c->CapacitySpent(before, now); });
+    add(
+        "upgrade." + c->TimeUpgradePrefsKey(), {c->TimeUpgradePrefsKey()},
+        [c] { return c->TimeLevel(); },
+        [c](int before, int now) { return c->TimeSpent(before, now); });
   }
   PrefsChanged().Add(this, &Ledger::OnStored);
 }
@@ -130,20 +155,10 @@ void Ledger::Post(Account& account, int now) {
   const std::string& flow = change > 0 ? account.inKey : account.outKey;
   Prefs::SetInt(flow, Prefs::GetInt(flow, 0) + std::abs(change));
   Prefs::SetInt(account.balanceKey, now);
-  if (account.name.starts_with("upgrade.")) CountUpgrades(account, account.last, now);
+  if (account.spent && change > 0)
+    Prefs::SetInt(kUpgradesSpent, Prefs::GetInt(kUpgradesSpent, 0) +
+                                      static_cast<int>(account.spent(account.last, now)));
   account.last = now;
-}
-
-// What the levels bought cost: each purchase the price factor times the level it was bought at.
-void Ledger::CountUpgrades(const Account& account, int before, int now) {
-  if (!upgrades_) return;
-  const bool backpack = account.name == "upgrade.backpack";
-  const int step = backpack ? std::max(upgrades_->capacityPerUpgrade, 1) : 1;
-  const int factor = backpack ? upgrades_->backpackCostPerLevel : upgrades_->speedCostPerUpgrade;
-  long long cost = 0;
-  for (int level = before; level < now; level += step)
-    cost += static_cast<long long>(factor) * level;
-  Prefs::SetInt(kUpgradesSpent, Prefs::GetInt(kUpgradesSpent, 0) + static_cast<int>(cost));
 }
 
 int Ledger::SumOf(const char* prefix, const char* flow) const {

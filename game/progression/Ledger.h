@@ -1,9 +1,10 @@
 // The ledger of the economy: for each stored account of fish, dishes and money (the backpack's
 // fish of each kind, each station's pile, the plates with food, the bills on the pile, the
-// money, the pads' prices left, the upgrades bought) what came in and what went out, kept in the
-// store under "Ledger." keys. It counts at each write of an account's stored value through Prefs,
-// so each count is written with the change it counts (two changes in one frame, a dish served and
-// one eaten, are two counts) and a killed process keeps the ledger and the state together.
+// money, the pads' prices left, the upgrades bought at the stand and at the collectors) what came
+// in and what went out, kept in the store under "Ledger." keys. It counts at each write of an
+// account's stored value through Prefs, so each count is written with the change it counts (two
+// changes in one frame, a dish served and one eaten, are two counts) and a killed process keeps the
+// ledger and the state together.
 //
 // Check() says where the state disagrees with it: an account whose value is not the balance the
 // ledger carried (something made, lost or counted twice across a restart), fish that left the
@@ -40,6 +41,8 @@ class Ledger : public engine::Component {
     std::string name;
     std::vector<std::string> storeKeys;  // the keys its value is kept under
     std::function<int()> read;
+    // For an upgrade: what the purchases from one stored level to another cost.
+    std::function<long long(int before, int now)> spent;
     std::string balanceKey, inKey, outKey;
     int last = 0;
   };
@@ -48,7 +51,6 @@ class Ledger : public engine::Component {
   void OnStored(std::string_view key);
   void Open();
   void Post(Account& account, int now);
-  void CountUpgrades(const Account& account, int before, int now);
   int SumOf(const char* prefix, const char* flow) const;
 
   std::vector<Account> accounts_;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
+#include "game/catching/AutoFishCollectorUpgrades.h"
+#include "game/core/MoneyRecource.h"
 #include "game/inventory/Inventory.h"
 #include "game/progression/Ledger.h"
 #include "tests/support/TestGame.h"
@@ -94,6 +96,29 @@ TEST(LedgerTest, TheRidesLentPlacesAreNoPurchase) {
   EXPECT_EQ(game.TheLedger().Counted("upgrade.backpack.in"), 0);
   EXPECT_EQ(game.TheLedger().Counted("money.out"), 0);
   EXPECT_EQ(game.TheLedger().Counted("backpack.Sardine.in"), full);
+}
+
+// Money spent at a collector's menu is an upgrade's price, as at the stand: the ledger agrees
+// with the state after two purchases and a restart.
+TEST(LedgerTest, ACollectorsUpgradesAreMoneySpentOnUpgrades) {
+  Island game;
+  ASSERT_TRUE(game.loaded);
+  AutoFishCollectorUpgrades* collector =
+      game.world.FindObjectOfType<AutoFishCollectorUpgrades>(true);
+  ASSERT_TRUE(collector);
+  MoneyRecource::Value = 10000;
+  game.Frames(1);
+  const int crate = collector->CapacityUpgradeCost();
+  collector->UpgradeCapacity();
+  game.Frames(1);
+  const int time = collector->TimeUpgradeCost();
+  collector->UpgradeTime();
+  game.Frames(1);
+  EXPECT_EQ(game.TheLedger().Counted("money.out"), crate + time);
+  std::vector<std::string> found = game.TheLedger().Check();
+  EXPECT_TRUE(found.empty()) << found.front();
+  found = game.Restarted();
+  EXPECT_TRUE(found.empty()) << found.front();
 }
 
 }  // namespace
