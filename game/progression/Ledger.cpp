@@ -58,8 +58,8 @@ void Ledger::Start() {
   for (SpeshialChef* chef : world().FindObjectsOfType<SpeshialChef>(true))
     if (!chef->FishName().empty() && storage)
       specialKinds_.emplace_back(chef->FishName(), chef->foodPerFish);
-  for (const auto& [kind, dishes] : specialKinds_)
-    add("backpack." + kind, {storage->inventoryPrefsKey}, [kind] {
+  for (const auto& special : specialKinds_)
+    add("backpack." + special.first, {storage->inventoryPrefsKey}, [kind = special.first] {
       Inventory* backpack = Backpack();
       return backpack ? backpack->GetItemAmount(kind) : 0;
     });

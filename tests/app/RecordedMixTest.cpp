@@ -82,6 +82,8 @@ class RecordedMixTest : public ::testing::Test {
     std::ofstream(dir_ / "pad.input") << kPadVisit;
     tour_ = Record("tour", "--save " + (dir_ / "tour").string());
     loop_ = Record("loop", "--autoplay --seed 7 --seconds 150 --save " + (dir_ / "loop").string());
+    // The loop's player spends what it earns, upgrades too: the pad visit brings the price.
+    SetMoney(dir_ / "loop", 400);
     pad_ = Record("pad", "--input " + (dir_ / "pad.input").string() + " --seconds 14 --save " +
                              (dir_ / "loop").string());
   }
@@ -92,6 +94,14 @@ class RecordedMixTest : public ::testing::Test {
     auto opened = engine::PrefsStore::Open(folder);
     ASSERT_TRUE(opened.store) << opened.error;
     testing_support::FinishTutorial(*opened.store);
+    opened.store->CommitFrame();
+    ASSERT_TRUE(opened.store->Flush());
+  }
+
+  static void SetMoney(const fs::path& folder, int money) {
+    auto opened = engine::PrefsStore::Open(folder);
+    ASSERT_TRUE(opened.store) << opened.error;
+    opened.store->SetInt("MoneyRecource", money);
     opened.store->CommitFrame();
     ASSERT_TRUE(opened.store->Flush());
   }
