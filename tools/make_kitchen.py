@@ -168,15 +168,15 @@ def chef_template():
 
 def special_chef_template():
     """The special chef: the same cook, chopping with both hands on the board ahead of it
-    (controllers/specialchef); each dish appears on the pass before it and its serve clip calls
+    (controllers/rarefishchef); each dish appears on the pass before it and its serve clip calls
     ChefEventsManager, the last event letting the next dish begin. The station that places it
     gives the SpeshialChef its trigger, pile, rail, room, level sign, board fish, empty sign,
     fish, dishes, dishes per fish and level."""
-    return node("SpecialChef",
-                component("SpeshialChef", chefEventManager="SpecialChef/Model",
-                          chefAnim="SpecialChef/Model", plateSpawnPoint="SpecialChef/DishSpot",
+    return node("RareFishChef",
+                component("SpeshialChef", chefEventManager="RareFishChef/Model",
+                          chefAnim="RareFishChef/Model", plateSpawnPoint="RareFishChef/DishSpot",
                           fishProvider=CATALOGUE, cookDuration=SPECIAL_COOK_SECONDS),
-                children=[node("Model", component("Animator", controller="specialchef"),
+                children=[node("Model", component("Animator", controller="rarefishchef"),
                                component("ChefEventsManager"), children=[cook_rig()]),
                           node("DishSpot", position=(0, 0.95, 0.6))])
 

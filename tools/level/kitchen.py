@@ -6,7 +6,7 @@ player walks up); `Locked`, the closed stall with its pay pad in front (level1/S
 and `Preview`, the closed stall with the level it needs, shown below that level. Its `Shop`
 (a ChefStationManager) shows the one that holds. The first station is open from the start and
 has no shop; the next three cook the menu's kinds in level order and are bought on their pads;
-the last two are special chef stations (level1/SpecialStation, the same looks round a special
+the last two are special chef stations (level1/RareFishStation, the same looks round a special
 chef), bought on their pads too, for the rarer kinds: their `Unlocked` has the special chef,
 its crate and board, the sign of the fish turning on its post while it cooks, the EMPTY sign
 over the crate and the level sign over the delivery zone."""
@@ -37,7 +37,7 @@ ICON_GHOST = (1, 1, 1, 0.55)
 SHUTTER = (0.9, 0.86, 0.78, 1)
 
 STATION = "Station"  # the templates' roots, as their own paths begin
-SPECIAL_STATION = "SpecialStation"
+SPECIAL_STATION = "RareFishStation"
 SIGN_POST = (-1.1, -0.4)  # x, z from the origin: the turning sign of a special station
 SIGN_HEIGHT = 2.7
 SIGN_SCALE = 0.55         # of the live fish's model
@@ -133,7 +133,7 @@ def special_unlocked():
     crate_x, crate_z = CRATE
     post_x, post_z = SIGN_POST
     here = SPECIAL_STATION + "/Unlocked"
-    cook = instance("kitchen/SpecialChef", "Chef", (chef_x, 0, chef_z), (0, 180, 0), overrides=[
+    cook = instance("kitchen/RareFishChef", "Chef", (chef_x, 0, chef_z), (0, 180, 0), overrides=[
         override(None, "SpeshialChef", {
             "trigger": here + "/DeliveryZone", "stackPivot": here + "/Crate/Pile",
             "chefRoomAnim": here + "/Post/Room", "lockedBylevel": here + "/LevelSign/Lock",
@@ -224,7 +224,7 @@ def special_station(index, x, kind, rail):
                       override(model + "/Tail", "MeshRenderer", {"mesh": fish + "_Tail"},
                                position=tail)]
     overrides += progression.sold(name, kind.level - 1, kind.station, kind.name)
-    return instance("level1/SpecialStation", name, (x, 0, STATION_Z), overrides=overrides)
+    return instance("level1/RareFishStation", name, (x, 0, STATION_Z), overrides=overrides)
 
 
 def kitchen(rail):

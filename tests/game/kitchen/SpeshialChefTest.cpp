@@ -25,7 +25,7 @@ namespace {
 std::string SpecialKitchenObjects(int pileCapacity) {
   return std::string(testing_support::kManagers) + R"(,
   {"name": "Station", "children": [
-    {"template": "kitchen/SpecialChef", "name": "Chef", "rotation": [0, 180, 0], "overrides": [
+    {"template": "kitchen/RareFishChef", "name": "Chef", "rotation": [0, 180, 0], "overrides": [
       {"component": "SpeshialChef", "fields": {"trigger": "Station/Zone",
         "stackPivot": "Station/Pile", "rail": "Rail", "chefRoomAnim": "Station/Room",
         "lockedBylevel": "Station/Lock", "cuttingFishGrapghics": "Station/BoardFish",
