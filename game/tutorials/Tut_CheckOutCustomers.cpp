@@ -7,14 +7,8 @@
 using namespace engine;
 
 void Tut_CheckOutCustomers::Fields(FieldVisitor& v) {
-  TutorialBase::Fields(v);
-  v.Field("casherTrigger", casherTrigger);
-  v.Field("cashierCollider", cashierCollider);
+  TillStep::Fields(v);
   v.Field("customerSpawner", customerSpawner);
-}
-
-void Tut_CheckOutCustomers::OnEnterTrigger(Collider& other) {
-  if (IsPlayer(other)) reached = true;
 }
 
 int Tut_CheckOutCustomers::QueueToWaitFor() const {
@@ -32,20 +26,7 @@ int Tut_CheckOutCustomers::QueueToWaitFor() const {
 
 Routine Tut_CheckOutCustomers::TutorialProcess() {
   co_await Seconds(kStartDelay);
-  if (cashierCollider) cashierCollider->SetEnabled(false);
-  while (!CashierWaitingQueue::Instance ||
-         CashierWaitingQueue::Instance->WaitingCount() < QueueToWaitFor())
-    co_await EndOfFrame();
-  if (cashierCollider) cashierCollider->SetEnabled(true);
-  if (casherTrigger) {
-    casherTrigger->OnEnterTriggerEvent.Add(this, &Tut_CheckOutCustomers::OnEnterTrigger);
-    PointArrow(&casherTrigger->gameObject());
-  }
-  ShowArrow();
-  while (!reached ||
-         (CashierWaitingQueue::Instance && CashierWaitingQueue::Instance->WaitingCount() > 0))
-    co_await EndOfFrame();
-  HideArrow();
-  if (casherTrigger)
-    casherTrigger->OnEnterTriggerEvent.Remove(this, &Tut_CheckOutCustomers::OnEnterTrigger);
+  CloseTill();
+  while (Queued() < QueueToWaitFor()) co_await EndOfFrame();
+  co_await CheckOutAtTill();
 }

@@ -4,20 +4,14 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/physics/Collider.h"
-#include "game/core/SimpleTrigger.h"
 #include "game/customers/CustomerSpawner.h"
-#include "game/tutorials/TutorialBase.h"
+#include "game/tutorials/TillStep.h"
 
-class Tut_CheckOutCustomers : public TutorialBase {
+class Tut_CheckOutCustomers : public TillStep {
  public:
   // Editor-set.
-  engine::Ref<SimpleTrigger> casherTrigger;
-  engine::Ref<engine::Collider> cashierCollider;
   // The spawner whose customers fill the queue; without one the step waits for a full queue.
   engine::Ref<CustomerSpawner> customerSpawner;
-
-  bool reached = false;
 
   static constexpr float kStartDelay = 1.5f;
   static constexpr int kFullQueue = 4;
@@ -28,7 +22,4 @@ class Tut_CheckOutCustomers : public TutorialBase {
   // The queue the step waits for: four, or fewer when the till has fewer places or the spawner
   // never has four about (at least one).
   int QueueToWaitFor() const;
-
- private:
-  void OnEnterTrigger(engine::Collider& other);
 };

@@ -2,24 +2,16 @@
 
 #include <algorithm>
 
-#include "game/customers/CashierWaitingQueue.h"
-
 using namespace engine;
 
 void Tut_SpawnCustomer::Fields(FieldVisitor& v) {
-  TutorialBase::Fields(v);
+  TillStep::Fields(v);
   v.Field("customerSpawner", customerSpawner);
-  v.Field("casherTrigger", casherTrigger);
-  v.Field("cashierCollider", cashierCollider);
   v.Field("chefAnim", chefAnim);
   v.Field("railAnim", railAnim);
   v.Field("chef", chef);
   v.Field("cookDuration", cookDuration);
   v.Field("spawnCount", spawnCount);
-}
-
-void Tut_SpawnCustomer::OnEnterTrigger(Collider& other) {
-  if (IsPlayer(other)) reached = true;
 }
 
 void Tut_SpawnCustomer::SetSpeeds(float work, float rotation) {
@@ -47,6 +39,9 @@ int Tut_SpawnCustomer::Stage() {
 Routine Tut_SpawnCustomer::TutorialProcess() {
   if (!customerSpawner) co_return;
   customerSpawner->Pause();
+  // The till stays closed until the group has queued: open, it let a player standing there
+  // pay for the group one by one, and the queue it waits for never formed.
+  CloseTill();
   staged_ = 0;
   const float chefCookDuration = chef ? chef->cookDuration : 0;
   const bool staging = chef && chef->FoodCount() > 0;
@@ -58,25 +53,12 @@ Routine Tut_SpawnCustomer::TutorialProcess() {
   // Short of a full group, the spawner's own customers make up the queue.
   if (staged_ < spawnCount) customerSpawner->Resuame();
   co_await Seconds(kStartDelay);
-  while (!CashierWaitingQueue::Instance ||
-         CashierWaitingQueue::Instance->WaitingCount() < spawnCount)
-    co_await EndOfFrame();
+  while (Queued() < spawnCount) co_await EndOfFrame();
 
   if (staging) {
     SetSpeeds(1, 1);
     if (chef) chef->cookDuration = chefCookDuration;
   }
-  if (cashierCollider) cashierCollider->SetEnabled(true);
-  if (casherTrigger) {
-    casherTrigger->OnEnterTriggerEvent.Add(this, &Tut_SpawnCustomer::OnEnterTrigger);
-    PointArrow(&casherTrigger->gameObject());
-  }
-  ShowArrow();
-  while (!reached ||
-         (CashierWaitingQueue::Instance && CashierWaitingQueue::Instance->WaitingCount() > 0))
-    co_await EndOfFrame();
-  HideArrow();
-  if (casherTrigger)
-    casherTrigger->OnEnterTriggerEvent.Remove(this, &Tut_SpawnCustomer::OnEnterTrigger);
+  co_await CheckOutAtTill();
   if (customerSpawner) customerSpawner->Resuame();
 }

@@ -2,6 +2,7 @@
 // full queue, with the situations in which they used to wait for ever.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -96,6 +97,31 @@ TEST_F(ServingTest, AStagedGroupOfThreeEatsQueuesAndIsPaidAtTheTillTheArrowLeads
   ASSERT_TRUE(Until([&] { return Done("Serve"); }, 20));
   EXPECT_EQ(Queue().WaitingCount(), 0);
   EXPECT_FALSE(ArrowShown());
+  EXPECT_FALSE(Spawner().isSpawnerPaused);
+}
+
+TEST_F(ServingTest, APlayerWaitingAtTheTillIsNotPaidByTheGroupOneByOne) {
+  // The one-portion customer of the group queues long before the other: a till open meanwhile
+  // took that one's bill alone, the queue never held the group, and the step waited for ever.
+  Open(2, 3, Staging(2));  // two seats, both in reach of every plate
+  ToTill();
+  Frames(2);
+  ASSERT_EQ(Customers(), 2);
+  EXPECT_FALSE(Get<Collider>("Cashier/Zone").enabled()) << "closed until the group queues";
+  bool paidAlone = false;
+  int served = 0, mostQueued = 0;
+  ASSERT_TRUE(Until(
+      [&] {
+        if (served < 3 && Rail().HasEmptyPlate() && Serve()) ++served;
+        paidAlone |= MoneyStacker::StackCount() > 0 && mostQueued < 2;
+        mostQueued = std::max(mostQueued, Queue().WaitingCount());
+        return Done("Serve");
+      },
+      60))
+      << Queue().WaitingCount() << " queued";
+  EXPECT_FALSE(paidAlone);
+  EXPECT_EQ(Queue().WaitingCount(), 0);
+  EXPECT_TRUE(Get<Collider>("Cashier/Zone").enabled()) << "left open for the game";
   EXPECT_FALSE(Spawner().isSpawnerPaused);
 }
 
