@@ -54,7 +54,7 @@ struct Island : TestGame {
 TEST(AutoPlayerTest, PlaysFromAFreshSaveToLevel2AndTheSameSeedPlaysTheSameGame) {
   nlohmann::json ends[2];
   for (auto& end : ends) {
-    Island game(7);
+    Island game(1);
     ASSERT_TRUE(game.loaded);
     // Caught, delivered, cooked, eaten, paid at the till, collected from the pile, and spent on
     // the second station's pad (which raises the level) and at the upgrade stand; the economy's
