@@ -43,7 +43,11 @@ const char* MotionOf(const PlayerData& player) {
 void HeadlessNarrator::Say(const std::string& line) const {
   char stamp[24];
   std::snprintf(stamp, sizeof stamp, "[%6.2f s] ", Time::time());
-  Log(stamp + line);
+  const std::string stamped = stamp + line;
+  if (aloud)
+    Log(stamped);
+  else
+    Debug(stamped);
 }
 
 void HeadlessNarrator::LateUpdate() {

@@ -14,6 +14,11 @@
 #include "game/inventory/ScriptableInventory.h"
 
 class HeadlessNarrator : public engine::Component {
+ public:
+  // False: the lines are debug lines, kept in the log alone (a run whose terminal shows the
+  // built-in player's progress line instead).
+  bool aloud = true;
+
  protected:
   void LateUpdate() override;
 

@@ -93,10 +93,10 @@ std::filesystem::path ContentFolder() {
   return (folders::Program() / "../share/shoreline/assets").lexically_normal();
 }
 
-// Says what happens, across the scene loads of the run.
-void Narrate(World& world) {
+// Says what happens, across the scene loads of the run; not `aloud`, into the log alone.
+void Narrate(World& world, bool aloud) {
   GameObject& narrator = world.CreateObject("HeadlessNarrator");
-  narrator.AddComponent<HeadlessNarrator>();
+  narrator.AddComponent<HeadlessNarrator>().aloud = aloud;
   world.DontDestroyOnLoad(narrator);
 }
 
@@ -116,7 +116,7 @@ int64_t RunHeadless(World& world, SceneManager& scenes, InputSystem& input,
                     const CommandLine& options, double defaultSeconds, AutoPlayer* player,
                     InputRecorder* recorder) {
   if (!options.screenshot.empty()) Log("shoreline: --screenshot needs a window; none is drawn");
-  Narrate(world);
+  Narrate(world, /*aloud=*/!player);  // the built-in player shows its progress line instead
   // A recorded session plays to its end.
   const ScriptedInput* script = input.script();
   const bool toTheEnd = script && script->QuitFrame() && !options.frames && !options.seconds;
@@ -172,7 +172,7 @@ bool WriteMix(const RecordingDevice& recording, const AudioMixer& mixer, const s
 // A window that plays a script says what happens as a headless run does, so the two can be
 // compared.
 int RunInWindow(World& world, const CommandLine& options, bool scripted, InputRecorder* recorder) {
-  if (scripted) Narrate(world);
+  if (scripted) Narrate(world, /*aloud=*/true);
   Time::SetTargetFrameRate(options.fps);
   WindowOptions window;
   window.recorder = recorder;

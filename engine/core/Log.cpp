@@ -55,6 +55,14 @@ void Write(std::string_view line, bool flush) {
   }
 }
 
+// Debug lines and traces: the log file or a capture, never the terminal.
+void LogOnly(std::string_view line, bool flush) {
+  if (g_capture)
+    g_capture(line);
+  else
+    Write(line, flush);
+}
+
 }  // namespace
 
 void Log(std::string_view line) {
@@ -69,12 +77,9 @@ void Log(std::string_view line) {
   Write(line, true);
 }
 
-void Trace(std::string_view line) {
-  if (g_capture)
-    g_capture(line);
-  else
-    Write(line, false);
-}
+void Debug(std::string_view line) { LogOnly(line, true); }
+
+void Trace(std::string_view line) { LogOnly(line, false); }
 
 bool LogSink::ToFile(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");

@@ -1,5 +1,7 @@
-// The diagnostic log: plain lines without a level. Engine modules prefix their own lines
-// ("PREFS: ...", "SCENE: ..."); game lines are written as they stand.
+// The diagnostic log: plain lines, of three kinds that decide where a line goes (messages to
+// the terminal and the log file; debug lines and per-frame traces to the log file alone).
+// Engine modules prefix their own lines ("PREFS: ...", "SCENE: ..."); game lines are written
+// as they stand.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,12 @@ namespace engine {
 
 // Writes one line to the current sinks (stderr unless redirected).
 void Log(std::string_view line);
-// A line written every frame: to the log file or a test's capture, never to the terminal,
-// where it would drown everything else. Not flushed line by line, so a frame that traces makes
-// no system call for it.
+// A debug line, for whoever reads the log after the run (a value shown to follow a computation,
+// what a run would otherwise print as it goes): to the log file or a test's capture, never to
+// the terminal, where a player or a headless run's watcher wants only real messages.
+void Debug(std::string_view line);
+// A line written every frame: where a debug line goes, but not flushed line by line, so a frame
+// that traces makes no system call for it.
 void Trace(std::string_view line);
 
 class LogSink {

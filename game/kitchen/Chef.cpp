@@ -124,7 +124,7 @@ Routine Chef::CollectItemAsync(Ref<Collider> other, int count) {
     co_return;
   }
   const int n = static_cast<int>(std::min(static_cast<float>(held), static_cast<float>(count)));
-  Log("mathf " + std::to_string(n) + " itemCount  " + std::to_string(held) + " count " +
+  Debug("mathf " + std::to_string(n) + " itemCount  " + std::to_string(held) + " count " +
       std::to_string(count));
   vec3 from = other->transform().Position();
   for (int i = 0; i < n; ++i) {

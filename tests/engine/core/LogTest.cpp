@@ -57,8 +57,24 @@ TEST(LogTest, LinesGoToTheTerminalButPerFrameTracesOnlyToAFileOrACapture) {
   {
     LogSink::Scoped capture([&](std::string_view line) { captured.emplace_back(line); });
     Trace("three");
+    Debug("four");
   }
-  EXPECT_EQ(captured, std::vector<std::string>{"three"});
+  EXPECT_EQ(captured, (std::vector<std::string>{"three", "four"}));
+}
+
+// The program's own log keeps the terminal too; a debug line goes to the file alone, at once.
+TEST(LogTest, DebugLinesReachTheProgramsLogFileButNotItsTerminal) {
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("shoreline-debug-" + std::to_string(::getpid()));
+  ASSERT_TRUE(LogSink::ToRotatingFile(file.string(), 0, 1 << 20));
+  EXPECT_EQ(Stderr([] {
+              Log("PREFS: a line");
+              Debug("mathf 3 itemCount  5 count 3");
+            }),
+            "PREFS: a line\n");
+  EXPECT_EQ(ReadAll(file), "PREFS: a line\nmathf 3 itemCount  5 count 3\n") << "flushed";
+  LogSink::ToStderr();
+  std::filesystem::remove(file);
 }
 
 }  // namespace
