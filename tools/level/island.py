@@ -1,7 +1,7 @@
 """The island's floor and shore, and the sea round it."""
 from scenegen import node
 from level.layout import (BEACH_SOUTH, BOUNDARY_NORTH, BOUNDARY_SOUTH, BOUNDARY_X, GROUND,
-                          LAND_EAST, LAND_SOUTH, LAND_WEST, SEA_EAST, SEA_NORTH,
+                          LAND_EAST, LAND_SOUTH, LAND_WEST, PONDS, SEA_EAST, SEA_NORTH,
                           SEA_SOUTH, SEA_WEST, SHORELINE, WATER, pond, pond_span)
 from level.palette import GRASS, SAND
 from level.shapes import barrier, between, block, mesh
@@ -63,10 +63,16 @@ def water(name, x, z):
 
 
 def under_land(x, z):
-    """Whether the tile centred at (x, z) lies wholly under the island's floor."""
+    """Whether the tile centred at (x, z) lies wholly under the island's floor, over no pond:
+    the ponds have no surface of their own, they show the sea's."""
     half = SURFACE_TILE / 2
-    return (LAND_WEST <= x - half and x + half <= LAND_EAST and
-            LAND_SOUTH <= z - half and z + half <= SHORELINE)
+    tile_x, tile_z = (x - half, x + half), (z - half, z + half)
+    def overlaps(a, b):
+        return a[0] < b[1] and b[0] < a[1]
+    over_pond = any(overlaps(tile_x, px) and overlaps(tile_z, pz)
+                    for px, pz in map(pond_span, PONDS))
+    return (LAND_WEST <= tile_x[0] and tile_x[1] <= LAND_EAST and
+            LAND_SOUTH <= tile_z[0] and tile_z[1] <= SHORELINE and not over_pond)
 
 
 def surface():
