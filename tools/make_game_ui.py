@@ -59,10 +59,13 @@ def box(color, corner, raycast=True):
     return image(color, "Circle", raycast, type="Sliced", sliceSize=corner)
 
 
-def text(words, size, color=WHITE, align="MiddleCenter"):
+def text(words, size, color=WHITE, align="MiddleCenter", shrink=False):
+    """A label; `shrink`: set smaller where it would run out of its box (a value that grows)."""
     fields = {"color": color, "raycastTarget": False, "text": words, "fontSize": size}
     if align != "MiddleCenter":
         fields["alignment"] = align
+    if shrink:
+        fields["shrinkToFit"] = True
     return {"type": "UIText", "fields": fields}
 
 
@@ -127,8 +130,8 @@ def money_counter():
                 children=[
                     node("Coin", rect((0, 0.5), pos=(38, 0), size=(60, 60)), image(GOLD, "Circle"),
                          children=[node("Sign", stretch(), text("$", 40, [0.62, 0.42, 0.05, 1]))]),
-                    node("Amount", rect((0, 0), (1, 1), pos=(40, 0), size=(-96, 0)),
-                         text("0", 48, WHITE, "MiddleLeft"))])
+                    node("Amount", rect((0, 0), (1, 1), pos=(35, 0), size=(-86, 0)),
+                         text("0", 48, WHITE, "MiddleLeft", shrink=True))])
 
 
 def level_ring():
