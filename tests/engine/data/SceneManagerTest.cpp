@@ -144,7 +144,7 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
   const Json objects = Json::parse(R"([
     {"name": "Hud", "components": [
       {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 2,
-        "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}},
+        "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1, "minimumSize": [700, 720]}},
       {"type": "AudioSource", "fields": {"clip": null, "volume": 1, "mute": false, "loop": false,
         "playOnAwake": false}}],
      "children": [{"name": "Buy", "components": [
