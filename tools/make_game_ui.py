@@ -22,6 +22,11 @@ SHADOW = [0, 0, 0, 0.22]
 CHIP = [0.06, 0.2, 0.34, 0.6]
 CARD = [0.87, 0.94, 1, 1]
 
+# The fewest canvas units the HUD keeps: across, the money and the backpack on the left, the
+# level ring in the middle and the gear on the right side by side (a tall phone's width would
+# put the ring over the money); up, the panels' 720.
+HUD_MINIMUM = [700, 720]
+
 # The upgrades a designer tunes: what one purchase adds, and the price factor (a purchase
 # costs the factor times the next level).
 BACKPACK_PER_UPGRADE = 1   # fish the backpack holds more
@@ -360,7 +365,8 @@ def start_panel():
 def game_ui():
     return node("GameUI",
                 {"type": "Canvas", "fields": {"renderMode": "ScreenSpace", "sortingOrder": 10,
-                                              "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5}},
+                                              "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5,
+                                              "minimumSize": HUD_MINIMUM}},
                 children=[
                     hud(),
                     panel("SettingsPanel", "SettingsPanel", "SettingsPanelEvent", "SETTINGS",
