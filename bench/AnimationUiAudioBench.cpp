@@ -12,8 +12,10 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "tests/support/SummingDevice.h"
 
 using namespace engine;
+using testing_support::SummingDevice;
 
 namespace {
 
@@ -74,15 +76,6 @@ void BM_CanvasLayoutAndHit(benchmark::State& state) {
   ReportPerItem(state, n);
 }
 BENCHMARK(BM_CanvasLayoutAndHit)->Arg(1000);
-
-class SummingDevice final : public AudioDevice {
- public:
-  int sampleRate() const override { return 48000; }
-  void Write(std::span<const float> samples) override {
-    for (float s : samples) sum += s;
-  }
-  double sum = 0;
-};
 
 // Sounds of a busy moment, all heard: a frame mixes 800 samples of each.
 void BM_MixerFrame(benchmark::State& state) {

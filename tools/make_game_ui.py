@@ -22,6 +22,11 @@ SHADOW = [0, 0, 0, 0.22]
 CHIP = [0.06, 0.2, 0.34, 0.6]
 CARD = [0.87, 0.94, 1, 1]
 
+# The fewest canvas units the HUD keeps: across, the money and the backpack on the left, the
+# level ring in the middle and the gear on the right side by side (a tall phone's width would
+# put the ring over the money); up, the panels' 720.
+HUD_MINIMUM = [700, 720]
+
 # The upgrades a designer tunes: what one purchase adds, and the price factor (a purchase
 # costs the factor times the next level).
 BACKPACK_PER_UPGRADE = 1   # fish the backpack holds more
@@ -59,10 +64,13 @@ def box(color, corner, raycast=True):
     return image(color, "Circle", raycast, type="Sliced", sliceSize=corner)
 
 
-def text(words, size, color=WHITE, align="MiddleCenter"):
+def text(words, size, color=WHITE, align="MiddleCenter", shrink=False):
+    """A label; `shrink`: set smaller where it would run out of its box (a value that grows)."""
     fields = {"color": color, "raycastTarget": False, "text": words, "fontSize": size}
     if align != "MiddleCenter":
         fields["alignment"] = align
+    if shrink:
+        fields["shrinkToFit"] = True
     return {"type": "UIText", "fields": fields}
 
 
@@ -127,8 +135,8 @@ def money_counter():
                 children=[
                     node("Coin", rect((0, 0.5), pos=(38, 0), size=(60, 60)), image(GOLD, "Circle"),
                          children=[node("Sign", stretch(), text("$", 40, [0.62, 0.42, 0.05, 1]))]),
-                    node("Amount", rect((0, 0), (1, 1), pos=(40, 0), size=(-96, 0)),
-                         text("0", 48, WHITE, "MiddleLeft"))])
+                    node("Amount", rect((0, 0), (1, 1), pos=(35, 0), size=(-86, 0)),
+                         text("0", 48, WHITE, "MiddleLeft", shrink=True))])
 
 
 def level_ring():
@@ -357,7 +365,8 @@ def start_panel():
 def game_ui():
     return node("GameUI",
                 {"type": "Canvas", "fields": {"renderMode": "ScreenSpace", "sortingOrder": 10,
-                                              "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5}},
+                                              "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5,
+                                              "minimumSize": HUD_MINIMUM}},
                 children=[
                     hud(),
                     panel("SettingsPanel", "SettingsPanel", "SettingsPanelEvent", "SETTINGS",

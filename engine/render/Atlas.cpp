@@ -201,6 +201,16 @@ const Glyph* Atlas::GlyphFor(uint32_t codepoint) const {
   return fallback_;
 }
 
+float Atlas::Width(std::string_view text, float lineHeight) const {
+  float widest = 0;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    widest = std::max(widest, LineWidth(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  return widest * lineHeight / kBakeHeight;
+}
+
 float Atlas::LineWidth(std::string_view line) const {
   float width = 0;
   for (size_t i = 0; i < line.size();)

@@ -61,6 +61,8 @@ class Atlas {
   // the anchor point (0, 0), y up, and calls emit(glyph, lowerLeft, upperRight) for each.
   template <class F>
   void Layout(std::string_view text, float lineHeight, TextAnchor anchor, F&& emit) const;
+  // The width of the widest line of `text` set `lineHeight` units high.
+  float Width(std::string_view text, float lineHeight) const;
 
  private:
   struct Named {

@@ -452,7 +452,12 @@ void DrawListBuilder::EmitGraphic(const Graphic& graphic, float unitsToRect,
   if (const auto* text = dynamic_cast<const UIText*>(&graphic)) {
     int column = static_cast<int>(text->alignment) % 3, row = static_cast<int>(text->alignment) / 3;
     vec2 anchor(glm::mix(r.min.x, r.max.x, column * 0.5f), glm::mix(r.max.y, r.min.y, row * 0.5f));
-    atlas_->Layout(text->text, text->fontSize * unitsToRect, text->alignment,
+    float size = text->fontSize * unitsToRect;
+    if (text->shrinkToFit) {
+      const float width = atlas_->Width(text->text, size);
+      if (width > r.size().x && width > 0) size *= std::max(r.size().x, 0.f) / width;
+    }
+    atlas_->Layout(text->text, size, text->alignment,
                    [&](const Glyph& g, vec2 lo, vec2 hi) {
                      lo += anchor, hi += anchor;
                      PushQuad(out, {Corner(place(lo), {0, 0}, g.rect, color),

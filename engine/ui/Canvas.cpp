@@ -15,6 +15,7 @@ void Canvas::Fields(FieldVisitor& v) {
   v.Field("sortingOrder", sortingOrder);
   v.Field("referenceResolution", referenceResolution);
   v.Field("matchWidthOrHeight", matchWidthOrHeight);
+  v.Field("minimumSize", minimumSize);
 }
 
 namespace {
@@ -25,8 +26,12 @@ vec2 ScreenSize() { return {Screen::width(), Screen::height()}; }
 
 float Canvas::scaleFactor() const {
   if (renderMode == RenderMode::WorldSpace) return 1;
-  vec2 ratio = ScreenSize() / referenceResolution;
-  return std::exp2(glm::mix(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
+  const vec2 screen = ScreenSize();
+  const vec2 ratio = screen / referenceResolution;
+  float scale = std::exp2(glm::mix(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
+  for (int axis : {0, 1})
+    if (minimumSize[axis] > 0) scale = std::min(scale, screen[axis] / minimumSize[axis]);
+  return scale;
 }
 
 void Canvas::Layout() {

@@ -31,6 +31,10 @@ class Canvas : public Component {
   // How a screen canvas follows a screen of another aspect: 0 keeps the width's proportion, 1
   // the height's, and values between blend the two (as logarithms).
   float matchWidthOrHeight = 0.5f;
+  // The fewest canvas units a screen canvas keeps across and up (0: no limit): on a screen
+  // narrower or flatter than the blend allows, the whole layout is set smaller rather than run
+  // into itself (a tall phone's width).
+  vec2 minimumSize{0};
 
   void Fields(FieldVisitor& v);
 

@@ -7,6 +7,7 @@ void UIText::Fields(FieldVisitor& v) {
   v.Field("text", text);
   v.Field("fontSize", fontSize);
   v.Field("alignment", alignment);
+  v.Field("shrinkToFit", shrinkToFit);
 }
 
 }  // namespace engine

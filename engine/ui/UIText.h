@@ -14,6 +14,9 @@ class UIText : public Graphic {
   std::string text;
   float fontSize = 32;  // height of a line, in canvas units
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  // Set smaller than fontSize where its widest line would run out of the rectangle, so a long
+  // value (a large amount of money) stays in its box; never larger.
+  bool shrinkToFit = false;
 
   void Fields(FieldVisitor& v);
 };

@@ -38,9 +38,11 @@
 #include "tests/game/player/PlayerWorld.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/support/FinishedTutorial.h"
+#include "tests/support/SummingDevice.h"
 
 using testing_support::g_allocations;
 using testing_support::g_counting;
+using testing_support::SummingDevice;
 
 using namespace engine;
 
@@ -184,16 +186,6 @@ struct Stage : Component {
   Canvas* canvas = nullptr;
   std::shared_ptr<const AudioClip> beep;
   int beats = 0, hits = 0;
-};
-
-// Hears everything, keeps nothing.
-class SummingDevice final : public AudioDevice {
- public:
-  int sampleRate() const override { return 48000; }
-  void Write(std::span<const float> samples) override {
-    for (float s : samples) sum += s;
-  }
-  double sum = 0;
 };
 
 TEST(SteadyFrameAllocationTest, AnimationInterfaceAndSoundAllocateNothingOnceWarm) {

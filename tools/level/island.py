@@ -1,7 +1,7 @@
 """The island's floor and shore, and the sea round it."""
 from scenegen import node
 from level.layout import (BEACH_SOUTH, BOUNDARY_NORTH, BOUNDARY_SOUTH, BOUNDARY_X, GROUND,
-                          LAND_EAST, LAND_SOUTH, LAND_WEST, SEA_EAST, SEA_NORTH,
+                          LAND_EAST, LAND_SOUTH, LAND_WEST, PONDS, SEA_EAST, SEA_NORTH,
                           SEA_SOUTH, SEA_WEST, SHORELINE, WATER, pond, pond_span)
 from level.palette import GRASS, SAND
 from level.shapes import barrier, between, block, mesh
@@ -9,8 +9,14 @@ from level.shapes import barrier, between, block, mesh
 SEA_DEPTH = 4            # the sea's water boxes reach down to -4
 SURFACE_HEIGHT = -0.08   # the waves, a little under the water's top
 SURFACE_TILE = 22        # a "Grid" plane (10 m) scaled 2.2, drawn with cells of 0.69 m
-SURFACE_TILES = 10       # a side: 10 x 10 tiles cover the sea and the view past it, less
-                         # those wholly under the land, so the camera culls what it cannot see
+SURFACE_TILES = 12       # a side: 12 x 12 tiles cover the sea and the view past it from
+                         # anywhere a swimmer reaches (a tall phone sees 50 m ahead), less those
+                         # wholly under the land, so the camera culls what it cannot see
+SURFACE_REACH = SURFACE_TILE * SURFACE_TILES / 2
+# The floor runs on past the surface's edge as far as a glancing look (12 degrees down, the
+# tallest phone's top edge) travels through the water down to it: where it ended under the
+# surface, the sky showed through the water in a lighter band across the far sea.
+FLOOR_REACH = SURFACE_REACH + 30
 WATER_COLOR = (0.1, 0.64, 0.78, 0.74)
 SEA_FLOOR = (0.06, 0.26, 0.42, 1)
 # Under the water line things turn to this colour with depth, wholly from the first shelf down
@@ -57,15 +63,21 @@ def water(name, x, z):
 
 
 def under_land(x, z):
-    """Whether the tile centred at (x, z) lies wholly under the island's floor."""
+    """Whether the tile centred at (x, z) lies wholly under the island's floor, over no pond:
+    the ponds have no surface of their own, they show the sea's."""
     half = SURFACE_TILE / 2
-    return (LAND_WEST <= x - half and x + half <= LAND_EAST and
-            LAND_SOUTH <= z - half and z + half <= SHORELINE)
+    tile_x, tile_z = (x - half, x + half), (z - half, z + half)
+    def overlaps(a, b):
+        return a[0] < b[1] and b[0] < a[1]
+    over_pond = any(overlaps(tile_x, px) and overlaps(tile_z, pz)
+                    for px, pz in map(pond_span, PONDS))
+    return (LAND_WEST <= tile_x[0] and tile_x[1] <= LAND_EAST and
+            LAND_SOUTH <= tile_z[0] and tile_z[1] <= SHORELINE and not over_pond)
 
 
 def surface():
-    reach = SURFACE_TILE * (SURFACE_TILES - 1) / 2
-    centres = [-reach + SURFACE_TILE * i for i in range(SURFACE_TILES)]
+    first = SURFACE_TILE / 2 - SURFACE_REACH
+    centres = [first + SURFACE_TILE * i for i in range(SURFACE_TILES)]
     tiles = [node("Tile%d" % (i * SURFACE_TILES + j + 1),
                   mesh("Grid", WATER_COLOR, "Water"),
                   position=(x, 0, z), scale=(SURFACE_TILE / 10, 1, SURFACE_TILE / 10))
@@ -91,5 +103,6 @@ def sea():
         water("WaterWest", (SEA_WEST, LAND_WEST), land_z),
         water("WaterEast", (LAND_EAST, SEA_EAST), land_z),
         surface(),
-        between("Floor", sea_x, (-SEA_DEPTH - 2, -SEA_DEPTH), (SEA_SOUTH, SEA_NORTH), SEA_FLOOR),
+        between("Floor", (-FLOOR_REACH, FLOOR_REACH), (-SEA_DEPTH - 2, -SEA_DEPTH),
+                (-FLOOR_REACH, FLOOR_REACH), SEA_FLOOR),
         boundary()])

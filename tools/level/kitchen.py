@@ -10,6 +10,8 @@ the last two are special chef stations (level1/RareFishStation, the same looks r
 chef), bought on their pads too, for the rarer kinds: their `Unlocked` has the special chef,
 its crate and board, the sign of the fish turning on its post while it cooks, the EMPTY sign
 over the crate and the level sign over the delivery zone."""
+import math
+
 from menu import CATALOGUE, DISHES_PER_FISH, KINDS, RARE_KINDS, dish, live_fish
 from scenegen import component, instance, node, override
 from level import progression
@@ -42,6 +44,10 @@ SIGN_POST = (-1.1, -0.4)  # x, z from the origin: the turning sign of a special 
 SIGN_HEIGHT = 2.7
 SIGN_SCALE = 0.55         # of the live fish's model
 EMPTY_SIGN_HEIGHT = 2.1   # over the crate
+# The EMPTY sign stands this far toward the camera from the crate's bobbing arrow, which it
+# would otherwise cut through (a red half of the cone showed in its bubble); seen along the
+# camera's look it stays where it was on the screen.
+EMPTY_SIGN_OUT = 0.4
 
 
 def flat_sprite(name, sprite, position, size, color=(1, 1, 1, 1)):
@@ -132,6 +138,7 @@ def special_unlocked():
     chef_x, chef_z = CHEF
     crate_x, crate_z = CRATE
     post_x, post_z = SIGN_POST
+    pitch = math.radians(progression.CAMERA_PITCH)
     here = SPECIAL_STATION + "/Unlocked"
     cook = instance("kitchen/RareFishChef", "Chef", (chef_x, 0, chef_z), (0, 180, 0), overrides=[
         override(None, "SpeshialChef", {
@@ -142,8 +149,13 @@ def special_unlocked():
         "EmptySign", (110, 110),
         node("Back", progression.image(progression.WHITE, "Circle"), progression.rect((90, 90), (0, 12))),
         node("Fish", progression.image(progression.WHITE, "Icon_Sardine"), progression.rect((76, 76), (0, 12))),
-        node("Words", progression.rect((110, 30), (0, -46)), progression.label("EMPTY", 24, progression.INK)),
-        position=(crate_x, EMPTY_SIGN_HEIGHT, crate_z), rotation=progression.facing_camera(0),
+        node("Words", progression.image(progression.WHITE, "RoundedRect"),
+             progression.rect((104, 32), (0, -46)), children=[
+                 node("Text", progression.rect((104, 32)),
+                      progression.label("EMPTY", 24, progression.INK))]),
+        position=(crate_x, EMPTY_SIGN_HEIGHT + EMPTY_SIGN_OUT * math.sin(pitch),
+                  crate_z - EMPTY_SIGN_OUT * math.cos(pitch)),
+        rotation=progression.facing_camera(0),
         active=False)
     level = progression.board(
         "LevelSign", (140, 140), progression.lock_sign("Lock", here + "/LevelSign/Lock",

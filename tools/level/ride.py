@@ -24,6 +24,9 @@ DOCK = (4, 3, 4)   # the "FlemingoStation" collider's size
 FLAMINGO_PINK = (1, 0.5, 0.64, 1)
 ZONE_PINK = (1, 0.55, 0.7, 0.5)
 SIT_POINT = (0, 0, -0.2)  # where the rider's feet go, the flamingo's feet on the water
+# The lock sign below the ride's level stands over the RIDE board, clear of its word as the
+# camera sees them (lower, it hid the word but for the edges of its letters).
+LOCK_HEIGHT = 3.9
 
 # The far shore: an islet north-west across the sea (x, z spans), its top a quarter metre over
 # the water (above the waves, within a step, so a swimmer walks out onto it); its station on
@@ -93,14 +96,16 @@ def station_template():
                   waitduration=BOARD_WAIT),
         children=[
             *standing_zone(ZONE, ZONE_PINK),
-            block("Post", (0, 1.1, 1.05), (0.1, 2.2, 0.1), WOOD),
+            # The post ends behind the board: at the board's centre its top poked through
+            # the tilted face as a brown mark in RIDE.
+            block("Post", (0, 1.05, 1.05), (0.1, 2.1, 0.1), WOOD),
             board("Board", (190, 110),
                   node("Back", image(FLAMINGO_PINK, "RoundedRect", type="Sliced", sliceSize=30),
                        rect((190, 110))),
                   node("Words", rect((170, 90)), label("RIDE", 44)),
                   position=(0, 2.2, 1.05), rotation=facing_camera(0)),
             board("Sign", (140, 140), lock_sign("Lock", path + "/Sign/Lock", level_shown=False),
-                  position=(0, 3.1, 1.05), rotation=facing_camera(0)),
+                  position=(0, LOCK_HEIGHT, 1.05), rotation=facing_camera(0)),
             node("Dock", component("BoxCollider", isTrigger=True, center=[0, DOCK[1] / 2, 0],
                                    size=list(DOCK)),
                  tag="FlemingoStation")])

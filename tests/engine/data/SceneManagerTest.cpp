@@ -144,7 +144,7 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
   const Json objects = Json::parse(R"([
     {"name": "Hud", "components": [
       {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 2,
-        "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}},
+        "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1, "minimumSize": [700, 720]}},
       {"type": "AudioSource", "fields": {"clip": null, "volume": 1, "mute": false, "loop": false,
         "playOnAwake": false}}],
      "children": [{"name": "Buy", "components": [
@@ -157,7 +157,7 @@ TEST_F(SceneManagerTest, EngineComponentsTakeEveryFieldFromTheFileAndDumpItBack)
         {"target": "Hud/Buy", "asset": null, "method": "Buy"}]}}],
       "children": [{"name": "Label", "components": [{"type": "UIText", "fields": {
         "color": [0, 0, 0, 1], "raycastTarget": true, "text": "Buy", "fontSize": 24,
-        "alignment": "LowerRight"}}]}]}]},
+        "alignment": "LowerRight", "shrinkToFit": true}}]}]}]},
     {"name": "Chef", "components": [
       {"type": "Animator", "fields": {"controller": "Chef", "speed": 1.5}},
       {"type": "AnimationPlayer", "fields": {"clips": ["panel/PopUp"], "clip": "panel/PopUp",

@@ -390,6 +390,52 @@ TEST_F(DrawListTest, CanvasWidgetsAreDrawnInTheirRectanglesInOrder) {
   EXPECT_NEAR((letters.min.y + letters.max.y) / 2, 650, 8);
 }
 
+TEST_F(DrawListTest, AShrinkToFitTextRunsNoWiderThanItsRectangleAndNeverGrows) {
+  Screen::SetSize(720, 1280);
+  GameObject& screen = world.CreateObject("hud");
+  screen.AddComponent<Canvas>();
+  struct Case {
+    const char* text;
+    bool shrink;
+    bool smaller;  // than its font's size
+  };
+  // The box is 100 units wide: ten digits at 48 are three times that, one digit a third.
+  const Case cases[] = {{"2147483641", false, false}, {"2147483641", true, true}, {"1", true, false}};
+  float fullHeight = 0;  // of a "1" at 48
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.shrink ? ", shrunk" : ""));
+    GameObject& o = world.CreateObject("amount", &screen.transform());
+    auto& r = o.AddComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = vec2(0);
+    r.SetOffsets({100, 600}, {200, 660});
+    auto& label = o.AddComponent<UIText>();
+    label.text = c.text;
+    label.fontSize = 48;
+    label.alignment = TextAnchor::MiddleLeft;
+    label.shrinkToFit = c.shrink;
+    HudList hud;
+    builder.BuildHud(hud);
+    o.SetActive(false);
+    ASSERT_FALSE(hud.vertices.empty());
+    Rect letters{vec2(1e9f), vec2(-1e9f)}, last = letters;  // all glyphs, the last one's
+    for (size_t i = 0; i < hud.vertices.size(); ++i) {
+      vec2 p(hud.vertices[i].position);
+      letters = {glm::min(letters.min, p), glm::max(letters.max, p)};
+      if (i + 6 >= hud.vertices.size()) last = {glm::min(last.min, p), glm::max(last.max, p)};
+    }
+    const float height = last.max.y - last.min.y;
+    if (fullHeight == 0) fullHeight = height;
+    EXPECT_GE(letters.min.x, 100);
+    EXPECT_EQ(letters.max.x <= 200, c.shrink) << letters.max.x;
+    if (c.smaller) {
+      EXPECT_GT(letters.max.x, 185);  // as large as fits, no smaller
+      EXPECT_LT(height, fullHeight * 0.5f);
+    } else {
+      EXPECT_FLOAT_EQ(height, fullHeight);
+    }
+  }
+}
+
 TEST_F(DrawListTest, ASlicedImageKeepsItsCornersAndStretchesTheSpritesMiddle) {
   Screen::SetSize(720, 1280);
   GameObject& screen = world.CreateObject("hud");

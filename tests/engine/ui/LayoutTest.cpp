@@ -46,6 +46,27 @@ TEST_F(LayoutTest, TheLayoutFollowsTheScreenSizeAndAspect) {
   }
 }
 
+TEST_F(LayoutTest, AMinimumSizeSetsTheLayoutSmallerWhereTheScreenHasLessRoom) {
+  screen.GetComponent<Canvas>()->minimumSize = vec2(700, 720);
+  struct Case {
+    int width, height;
+    float scale;  // screen pixels per canvas unit
+  };
+  const Case cases[] = {
+      {720, 1280, 1},           // room enough: as without a minimum
+      {1280, 720, 1},           // held sideways, 720 units high
+      {591, 1280, 591 / 700.f}  // a tall phone: 700 units across, not the blend's 652
+  };
+  for (const Case& c : cases) {
+    Screen::SetSize(c.width, c.height);
+    Layout();
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_FLOAT_EQ(screen.GetComponent<Canvas>()->scaleFactor(), c.scale);
+    EXPECT_NEAR(bar->rect().size().x, 600 * c.scale, 1e-3f);
+    EXPECT_NEAR(close->rect().min.x, float(c.width) - 110 * c.scale, 1e-3f);
+  }
+}
+
 TEST_F(LayoutTest, TheTransformScalesAboutThePivotAndMovesInCanvasUnits) {
   panel->transform().SetLocalScale(vec3(0.5f));  // a pop-up halfway
   Layout();

@@ -1,14 +1,19 @@
 // The restaurant island as the game's parts rely on it (docs/LEVEL.md): water at height 0 on
 // the ground-test layers, land a walker crosses into the water and back without a step, a
-// diving board high over open sea, the ponds' fish areas over their water, the start on land.
+// diving board high over open sea, the ponds' fish areas over their water, every water top
+// under a waving surface, the start on land.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/TestGame.h"
 
 using namespace engine;
@@ -101,6 +106,30 @@ TEST_F(Level1Test, EveryWaterColliderIsSolidOnTheWaterLayerWithItsTopAtSeaLevel)
     EXPECT_NEAR(c->WorldShape().Bounds().max.y, 0, kTolerance);
   }
   EXPECT_GE(waters, 4 + 4);  // the sea round the island and the ponds
+}
+
+// The ponds have no surface of their own: where the sea's tiles left one out, the pond showed
+// its bare bed, a hard edge across the water.
+TEST_F(Level1Test, EveryWaterTopIsUnderAWavingSurface) {
+  ASSERT_TRUE(loaded);
+  std::vector<Bounds> surfaces;
+  for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
+    if (r->gameObject().activeInHierarchy() && r->material().shading == Shading::Water)
+      surfaces.push_back(r->bounds());
+  auto covered = [&](vec2 p) {
+    return std::any_of(surfaces.begin(), surfaces.end(), [&](const Bounds& b) {
+      return std::abs(p.x - b.center.x) <= b.extents.x && std::abs(p.y - b.center.z) <= b.extents.z;
+    });
+  };
+  for (Collider* c : world.FindObjectsOfType<Collider>()) {
+    if (c->gameObject().tag() != "Water") continue;
+    SCOPED_TRACE(c->gameObject().name());
+    const Aabb box = c->WorldShape().Bounds();
+    int uncovered = 0;
+    for (float x = box.min.x + 0.25f; x < box.max.x; x += 1)
+      for (float z = box.min.z + 0.25f; z < box.max.z; z += 1) uncovered += !covered({x, z});
+    EXPECT_EQ(uncovered, 0);
+  }
 }
 
 TEST_F(Level1Test, TheStartAndTheLandAroundTheRestaurantAreWalkableGround) {
