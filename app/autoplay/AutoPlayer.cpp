@@ -85,8 +85,10 @@ constexpr float kPadNearArrow = 3;
 // A collector's crate is emptied when it is full, or when it holds fish and the player passes
 // within this many metres.
 constexpr float kPassingBy = 8;
-// Upgrades bought while saving for a station may cost together at most this share of its price.
+// Saving for a station, an upgrade is worth its price while that is at most this share of the
+// station's, and all bought since the last station cost together at most the budget's share.
 constexpr float kUpgradeShare = 0.25f;
+constexpr float kUpgradeBudget = 1.0f;
 const std::string kUpgradesSpent = "upgrades.spent";  // the ledger's count
 // A collector's upgrade menu pops up as the player walks in; without it by then (the crate was
 // full), the player steps out and back in.
@@ -639,14 +641,16 @@ int AutoPlayer::NextStationPrice() const {
 }
 
 // Upgrades (at the stand and the collectors) are worth their price while the money covers it
-// and, saving for the next station, what they cost since the last one stays within a share of
-// its price; with no station left to buy, upgrades are the only spending.
+// and it costs little beside the next station, and what they cost since the last station stays
+// within its budget; with no station left to buy, upgrades are the only spending.
 bool AutoPlayer::WorthUpgrading(int cost, int next) const {
   if (cost > MoneyRecource::Value) return false;
   if (next == 0) return true;
   const Ledger* ledger = ledger_.Get();
   const int spent = ledger ? ledger->Counted(kUpgradesSpent) - upgradesAtLevel_ : 0;
-  return static_cast<float>(spent + cost) <= kUpgradeShare * static_cast<float>(next);
+  const auto price = static_cast<float>(next);
+  return static_cast<float>(cost) <= kUpgradeShare * price &&
+         static_cast<float>(spent + cost) <= kUpgradeBudget * price;
 }
 
 const char* AutoPlayer::WantedUpgrade(const UpgradePanelUIManager& panel) const {
