@@ -10,12 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/UIImage.h"
 #include "game/catching/AutoFishCollector.h"
 #include "game/catching/AutoFishCollectorUnlocker.h"
@@ -97,7 +97,7 @@ constexpr double kMenuPatience = 1.5;
 // room, and left this near a dock's middle.
 constexpr float kRideRoom = 0.5f;
 constexpr float kAtDock = 1.0f;
-constexpr float kIdlePull = 30;  // metres a fish for an idle station counts nearer, riding
+constexpr float kIdlePull = 30;           // metres a fish for an idle station counts nearer, riding
 constexpr double kDockTapInterval = 0.5;  // a lift that came too soon is tried again so often
 // On a pad or the stand, the player waits this long for something to happen before it steps
 // out and back in.
@@ -611,13 +611,14 @@ bool AutoPlayer::StationToBuy(Task& task) const {
     const GameObject* working = pad.stationManager->unlockContent.Get();
     const AutoFishCollector* collector =
         working ? working->GetComponent<AutoFishCollector>() : nullptr;
-    if (!collector || !collector->fishProvider || CurrentLevel::Value < collectorPad->requiredLevel ||
+    if (!collector || !collector->fishProvider ||
+        CurrentLevel::Value < collectorPad->requiredLevel ||
         (next > 0 && (pad.unlockPrise() > next || MoneyRecource::Value >= next)))
       return false;
-    return std::any_of(collector->spawningFish.begin(), collector->spawningFish.end(),
-                       [&](const Template* kind) {
-                         return kind && Cooked(cooks, collector->fishProvider->Describe(*kind).name);
-                       });
+    return std::any_of(
+        collector->spawningFish.begin(), collector->spawningFish.end(), [&](const Template* kind) {
+          return kind && Cooked(cooks, collector->fishProvider->Describe(*kind).name);
+        });
   };
   StationUnlocker* best = nullptr;
   for (StationUnlocker* pad : world().FindObjectsOfType<StationUnlocker>()) {
@@ -680,7 +681,8 @@ bool AutoPlayer::CollectorUpgradeToBuy(Task& task) const {
   const vec3 at = PlayerPosition();
   AutoFishCollectorUpgrades* best = nullptr;
   const char* buy = nullptr;
-  for (AutoFishCollectorUpgrades* upgrades : world().FindObjectsOfType<AutoFishCollectorUpgrades>()) {
+  for (AutoFishCollectorUpgrades* upgrades :
+       world().FindObjectsOfType<AutoFishCollectorUpgrades>()) {
     const AutoFishCollector* collector = upgrades->autoCollector.Get();
     const char* wanted = WantedUpgrade(*upgrades);
     if (!collector || !wanted || IsShunned(ZoneOf(*collector))) continue;
@@ -716,7 +718,8 @@ bool AutoPlayer::RideToTake(Task& task, const Task* catchTask) const {
     std::vector<std::pair<std::string, bool>> swimming;
     for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>())
       for (const Ref<Catchable>& live : pond->spawnedFishs)
-        if (const auto* fish = dynamic_cast<const Fish*>(live.Get()); fish && fish->IsReadyToCatch())
+        if (const auto* fish = dynamic_cast<const Fish*>(live.Get());
+            fish && fish->IsReadyToCatch())
           swimming.emplace_back(fish->ItemName(), AtSea(*pond));
     auto swims = [&](const std::string& kind, bool atSea) {
       return std::any_of(swimming.begin(), swimming.end(),

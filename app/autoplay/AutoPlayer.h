@@ -98,24 +98,24 @@ class AutoPlayer : public engine::Component {
   struct Task {
     Goal goal = Goal::None;
     engine::vec3 target{0};
-    std::string what;                           // the fish or place, for the plan
-    engine::Ref<StackPivot> pile;               // Deliver: the station's
-    std::string kind;                           // Deliver: its fish
-    engine::Ref<Fish> fish;                     // Catch: the fish chased now
-    engine::Ref<FishSpawner> pond;              // Catch: the fish's
-    engine::Ref<Tip> tip;                       // CollectTip
-    engine::Ref<AutoFishCollector> collector;   // EmptyCrate
+    std::string what;                                 // the fish or place, for the plan
+    engine::Ref<StackPivot> pile;                     // Deliver: the station's
+    std::string kind;                                 // Deliver: its fish
+    engine::Ref<Fish> fish;                           // Catch: the fish chased now
+    engine::Ref<FishSpawner> pond;                    // Catch: the fish's
+    engine::Ref<Tip> tip;                             // CollectTip
+    engine::Ref<AutoFishCollector> collector;         // EmptyCrate
     engine::Ref<AutoFishCollectorUpgrades> upgrades;  // CollectorUpgrade
-    const char* buy = nullptr;                  // CollectorUpgrade: its button's method
-    engine::Ref<StationUnlocker> pad;           // BuyStation
-    int seenPrice = -1;                         // BuyStation: the price left when last seen changing
-    engine::vec2 tapAt{0};                     // TapPanel
+    const char* buy = nullptr;                        // CollectorUpgrade: its button's method
+    engine::Ref<StationUnlocker> pad;                 // BuyStation
+    int seenPrice = -1;     // BuyStation: the price left when last seen changing
+    engine::vec2 tapAt{0};  // TapPanel
     engine::Ref<GameUIPanel> panel;
     uint64_t seenActivity = 0;  // FollowArrow: what the player saw change last
     double since = 0;           // game time the task began
     double arrivedAt = -1;      // game time the player reached its target, if it did
-    int seenCount = -1;  // Cashier, CollectMoney, Deliver: the count when last seen changing
-    int tapped = 0;      // CollectorUpgrade: 1 pressed, 2 lifted
+    int seenCount = -1;         // Cashier, CollectMoney, Deliver: the count when last seen changing
+    int tapped = 0;             // CollectorUpgrade: 1 pressed, 2 lifted
     engine::vec3 startedAt{0};  // where the player stood when the task began
     bool stepOut = false;       // leaving a zone to enter it again
     engine::vec3 outPoint{0};
@@ -187,7 +187,7 @@ class AutoPlayer : public engine::Component {
   mutable engine::Ref<ArrowRenderer> arrow_;   // the tutorial's, found when first needed
   engine::Ref<engine::GameObject> arrowSeen_;  // where the arrow led in the last frame
   WalkMap map_;
-  WalkMap rideMap_;  // baked once the flamingo may be ridden
+  WalkMap rideMap_;                                 // baked once the flamingo may be ridden
   std::vector<engine::Ref<FishSpawner>> seaPonds_;  // those the ride reaches
   Task task_;
   std::vector<engine::vec3> path_;

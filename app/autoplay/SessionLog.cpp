@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "game/catching/AutoFishCollector.h"
 #include "game/core/CurrentLevel.h"
 #include "game/core/GameResourceManager.h"
 #include "game/core/MoneyRecource.h"
-#include "game/catching/AutoFishCollector.h"
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/CustomerStateManager.h"
 #include "game/customers/MoneyStacker.h"
@@ -205,7 +205,8 @@ void SessionLog::WatchPlayer() {
   idleNow_ = idle;
   const PlayerData* player = PlayerData::instance;
   const PlayerMovementManager* movement = player ? player->movementStateManager.Get() : nullptr;
-  const bool riding = movement && dynamic_cast<const PlayerFlamingoState*>(movement->CurrentState());
+  const bool riding =
+      movement && dynamic_cast<const PlayerFlamingoState*>(movement->CurrentState());
   if (riding && !riding_) ++totals_.rides;
   if (riding) totals_.ridingSeconds += Time::deltaTime();
   riding_ = riding;

@@ -27,15 +27,15 @@ class SessionLog : public engine::Component {
     int level = 0;
     int money = 0;  // held
     long long earned = 0, spent = 0;
-    int billsOnPile = 0;  // stored bills that are not money yet
+    int billsOnPile = 0;                           // stored bills that are not money yet
     std::map<std::string, int> caught, delivered;  // by fish
     std::map<std::string, int> fromCollectors;     // of the caught, by fish
-    int rides = 0;  // on the flamingo, begun
+    int rides = 0;                                 // on the flamingo, begun
     double ridingSeconds = 0;
     int dishesCooked = 0, dishesServed = 0;
     int customersPaid = 0;
-    double waitedSeconds = 0;  // by the customers paid, summed
-    double idleSeconds = 0;    // the player's
+    double waitedSeconds = 0;                   // by the customers paid, summed
+    double idleSeconds = 0;                     // the player's
     std::map<std::string, double> stationIdle;  // by station
   };
   struct Row {
@@ -97,7 +97,7 @@ class SessionLog : public engine::Component {
   };
   long long settledDishes_ = 0;  // of stations gone with their scene
   std::vector<Station> stations_;
-  std::vector<engine::Ref<Plate>> plates_;  // listened to
+  std::vector<engine::Ref<Plate>> plates_;       // listened to
   std::vector<engine::Ref<StackPivot>> crates_;  // the collectors', listened to
   // Fish taken off a crate in this frame and not yet seen in the backpack: a collector hands
   // each one over right after it leaves the crate.

@@ -60,6 +60,7 @@ bool WalkMap::HasLineOfSight(vec3 from, vec3 to) const {
 
 bool WalkMap::Reaches(vec3 from, vec3 to) {
   vec3 onFloor;
-  return baked_ && grid_.Project(to, onFloor) && glm::length(vec2(onFloor.x - to.x, onFloor.z - to.z)) < 1 &&
+  return baked_ && grid_.Project(to, onFloor) &&
+         glm::length(vec2(onFloor.x - to.x, onFloor.z - to.z)) < 1 &&
          grid_.FindPath(from, to, scratch_) == PathStatus::kComplete;
 }

@@ -160,14 +160,14 @@ TEST(AutoPlayerTest, BuysACollectorOnTheWayToTheNextStationAndEmptiesCratesOfAKi
   // A save at level 5, through the tutorial, with the sea collector and the stations up to the
   // tuna's bought, and money for the pond collector of snapper (2000) but not for the
   // swordfish's station (3000).
-  std::map<std::string, int> save{{"Level Resource", 5},        {"SeaCollectorShopPrefsKey", 1},
+  std::map<std::string, int> save{{"Level Resource", 5},       {"SeaCollectorShopPrefsKey", 1},
                                   {"Station2ShopPrefsKey", 1}, {"Station3ShopPrefsKey", 1},
                                   {"Station4ShopPrefsKey", 1}, {"MoneyRecource", 2500}};
   for (const char* step : testing_support::kLevelTutorialSteps) save[step] = 1;
   Island game(3, save);
   ASSERT_TRUE(game.loaded);
-  ASSERT_TRUE(game.PlayUntil([&] { return game.store->GetInt("PondCollectorShopPrefsKey") == 1; },
-                             60))
+  ASSERT_TRUE(
+      game.PlayUntil([&] { return game.store->GetInt("PondCollectorShopPrefsKey") == 1; }, 60))
       << game.player->Plan();
   // The sea collector catches tuna and snapper: its crate of five is full within 30 s.
   bool emptying = false;
@@ -199,10 +199,13 @@ TEST(AutoPlayerTest, RidesTheFlamingoForFishOnlyTheSeaHasAndGetsOffWithTheLedger
   Ledger& ledger = *game.world.FindObjectOfType<Ledger>();
   ASSERT_TRUE(game.PlayUntil([&] { return game.player->rides() == 1; }, 90)) << game.player->Plan();
   // Back on foot at the landing, the ride's catch in the backpack, the ledger agreeing with it.
-  ASSERT_TRUE(game.PlayUntil([&] { return game.player->goal() != AutoPlayer::Goal::Dismount &&
-                                          game.player->goal() != AutoPlayer::Goal::Catch &&
-                                          game.player->goal() != AutoPlayer::Goal::None; },
-                             90))
+  ASSERT_TRUE(game.PlayUntil(
+      [&] {
+        return game.player->goal() != AutoPlayer::Goal::Dismount &&
+               game.player->goal() != AutoPlayer::Goal::Catch &&
+               game.player->goal() != AutoPlayer::Goal::None;
+      },
+      90))
       << game.player->Plan();
   EXPECT_GT(game.Backpack().GetItemAmount("Swordfish"), 0) << "caught at sea";
   const std::vector<std::string> found = ledger.Check();
