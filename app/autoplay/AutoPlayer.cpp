@@ -3,24 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/UIImage.h"
 #include "game/catching/AutoFishCollector.h"
+#include "game/catching/AutoFishCollectorUnlocker.h"
+#include "game/catching/AutoFishCollectorUpgrades.h"
 #include "game/catching/Fish.h"
 #include "game/catching/FishSpawner.h"
 #include "game/core/CurrentLevel.h"
 #include "game/core/MoneyRecource.h"
 #include "game/core/SimpleTrigger.h"
+#include "game/core/Tags.h"
 #include "game/customers/CashierManager.h"
 #include "game/customers/CashierWaitingQueue.h"
 #include "game/customers/MoneyStacker.h"
@@ -31,8 +36,13 @@
 #include "game/inventory/ScriptableInventory.h"
 #include "game/inventory/StackPivot.h"
 #include "game/kitchen/Chef.h"
+#include "game/kitchen/SpeshialChef.h"
+#include "game/player/FelamingoStation.h"
+#include "game/player/Flamingo_Ridable.h"
 #include "game/player/InputManager.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerFlamingoState.h"
+#include "game/player/PlayerMovementManager.h"
 #include "game/progression/ChefStationManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/StationUnlocker.h"
@@ -75,8 +85,20 @@ constexpr float kPadNearArrow = 3;
 // A collector's crate is emptied when it is full, or when it holds fish and the player passes
 // within this many metres.
 constexpr float kPassingBy = 8;
-// An upgrade is worth its price while that is at most this share of the next station's.
+// Saving for a station, an upgrade is worth its price while that is at most this share of the
+// station's, and all bought since the last station cost together at most the budget's share.
 constexpr float kUpgradeShare = 0.25f;
+constexpr float kUpgradeBudget = 1.0f;
+const std::string kUpgradesSpent = "upgrades.spent";  // the ledger's count
+// A collector's upgrade menu pops up as the player walks in; without it by then (the crate was
+// full), the player steps out and back in.
+constexpr double kMenuPatience = 1.5;
+// The flamingo is boarded for fish at sea while the backpack has at least this share of its
+// room, and left this near a dock's middle.
+constexpr float kRideRoom = 0.5f;
+constexpr float kAtDock = 1.0f;
+constexpr float kIdlePull = 30;           // metres a fish for an idle station counts nearer, riding
+constexpr double kDockTapInterval = 0.5;  // a lift that came too soon is tried again so often
 // On a pad or the stand, the player waits this long for something to happen before it steps
 // out and back in.
 constexpr double kPadPatience = 1.5;
@@ -94,6 +116,42 @@ vec3 ZoneOf(const SimpleTrigger* trigger) {
   return trigger ? trigger->transform().Position() : vec3(0);
 }
 
+// A station that cooks one kind of fish, a chef's or a special chef's, as the player sees it.
+struct Cook {
+  StackPivot* pile;
+  const SimpleTrigger* zone;
+  const std::string* kind;
+  bool idle;  // nothing waiting and nothing cooking
+  const Component* station;
+};
+
+// The stations open now.
+std::vector<Cook> OpenCooks(const World& world) {
+  std::vector<Cook> cooks;
+  for (Chef* chef : world.FindObjectsOfType<Chef>())
+    if (chef->stackPivot && !chef->FishName().empty())
+      cooks.push_back({chef->stackPivot.Get(), chef->trigger.Get(), &chef->FishName(),
+                       chef->FoodCount() == 0 && !chef->isCooking, chef});
+  for (SpeshialChef* chef : world.FindObjectsOfType<SpeshialChef>())
+    if (chef->stackPivot && chef->isUnlocked() && !chef->FishName().empty())
+      cooks.push_back({chef->stackPivot.Get(), chef->trigger.Get(), &chef->FishName(),
+                       !chef->stackPivot->HasAnyItem() && !chef->isCooking, chef});
+  return cooks;
+}
+
+bool Cooked(const std::vector<Cook>& cooks, std::string_view kind) {
+  return std::any_of(cooks.begin(), cooks.end(), [&](const Cook& c) { return *c.kind == kind; });
+}
+
+// The station a part of a working station belongs to: the object above its "Unlocked" look
+// ("Station1", "PondCollector").
+std::string StationName(const Component& part) {
+  for (const Transform* t = &part.transform(); t; t = t->Parent())
+    if (t->gameObject().name() == "Unlocked" && t->Parent())
+      return t->Parent()->gameObject().name();
+  return part.gameObject().name();
+}
+
 // The middle of the trigger box a collector takes the player in with.
 vec3 ZoneOf(const AutoFishCollector& collector) {
   const BoxCollider* box = collector.gameObject().GetComponent<BoxCollider>();
@@ -101,15 +159,13 @@ vec3 ZoneOf(const AutoFishCollector& collector) {
   return {middle.x, collector.transform().Position().y, middle.z};
 }
 
-// Whether a collector's crate holds a fish of a kind one of `chefs` cooks.
-bool CrateHoldsCooked(AutoFishCollector& collector, const std::vector<Chef*>& chefs) {
+// Whether a collector's crate holds a fish of a kind one of `cooks` cooks.
+bool CrateHoldsCooked(AutoFishCollector& collector, const std::vector<Cook>& cooks) {
   const StackPivot* crate = collector.stackPivot.Get();
   if (!crate) return false;
   for (const Ref<StackData>& item : crate->stackedItems()) {
     const Fish* fish = item ? item->GetComponent<Fish>() : nullptr;
-    if (fish && std::any_of(chefs.begin(), chefs.end(),
-                            [&](Chef* chef) { return chef->FishName() == fish->fishName; }))
-      return true;
+    if (fish && Cooked(cooks, fish->fishName)) return true;
   }
   return false;
 }
@@ -130,13 +186,28 @@ bool HandOn(const Button& button) {
   });
 }
 
+// A point of a picture's rectangle on the screen: itself on a screen canvas, as the main camera
+// shows it on a world one (a collector's menu). False when the screen does not show it.
+bool OnScreen(Graphic& picture, vec2& point) {
+  const Canvas* canvas = picture.gameObject().GetComponentInParent<Canvas>();
+  if (!canvas || canvas->renderMode == RenderMode::ScreenSpace) return true;
+  const Camera* camera = Camera::main();
+  if (!camera) return false;
+  const vec3 seen = camera->WorldToScreenPoint(canvas->CanvasToWorld(point));
+  point = vec2(seen);
+  return seen.z > 0 && point.x >= 0 && point.y >= 0 &&
+         point.x <= static_cast<float>(Screen::width()) &&
+         point.y <= static_cast<float>(Screen::height());
+}
+
 // Where a finger lands on `button`: the middle of one of its pictures that nothing lies over.
 bool TapPoint(const Button& button, vec2& at) {
   for (Canvas* canvas : Canvas::InDrawOrder()) canvas->Layout();
   std::vector<Graphic*> pictures;
   button.gameObject().GetComponentsInChildren(pictures);
   for (Graphic* picture : pictures) {
-    const vec2 middle = picture->rect().center();
+    vec2 middle = picture->rect().center();
+    if (!OnScreen(*picture, middle)) continue;
     if (IsOn(WidgetAt(middle), button.gameObject())) {
       at = middle;
       return true;
@@ -176,18 +247,11 @@ bool ButtonPoint(GameUIPanel& panel, const char* method, vec2& at) {
   return best && bestRank < 3 && TapPoint(*best, at);
 }
 
-// A chef station's pad that can be paid now: on show, its station locked, a price left.
-bool Buyable(const ChefStationUnlocker& pad) {
+// A pad that can be paid now: on show, its station locked, a price left.
+bool Buyable(const StationUnlocker& pad) {
   const StationUnlockManager* station = pad.stationManager.Get();
   return station && station->isLocked() && pad.gameObject().activeInHierarchy() &&
          pad.unlockPrise() > 0;
-}
-
-// The station a chef works at: the object above its unlocked look ("Station1").
-std::string StationName(const Chef& chef) {
-  const Transform* station = chef.transform().Parent();
-  if (station && station->Parent()) station = station->Parent();
-  return station ? station->gameObject().name() : chef.gameObject().name();
 }
 
 // Inside the pond's area for its fish (its position the middle, its scale the size), with a
@@ -225,7 +289,12 @@ const char* AutoPlayer::GoalName(Goal goal) {
     case Goal::BuyStation:
       return "buy";
     case Goal::Upgrade:
+    case Goal::CollectorUpgrade:
       return "upgrade";
+    case Goal::Ride:
+      return "ride";
+    case Goal::Dismount:
+      return "get off";
     case Goal::Idle:
       return "idle";
   }
@@ -282,6 +351,45 @@ bool AutoPlayer::TutorialRuns() const {
 
 bool AutoPlayer::CanMove() const { return PlayerData::instance && PlayerData::instance->CanMove(); }
 
+bool AutoPlayer::Riding() const {
+  const PlayerData* player = PlayerData::instance;
+  const PlayerMovementManager* movement = player ? player->movementStateManager.Get() : nullptr;
+  return movement && dynamic_cast<const PlayerFlamingoState*>(movement->CurrentState());
+}
+
+// The nearest boarding zone (the pier's, from the island).
+FelamingoStation* AutoPlayer::OpenRide() const {
+  FelamingoStation* best = nullptr;
+  const vec3 at = PlayerPosition();
+  for (FelamingoStation* station : world().FindObjectsOfType<FelamingoStation>()) {
+    if (!station->flamingo || !station->ridingTrigger ||
+        CurrentLevel::Value < station->requiedLevel)
+      continue;
+    if (!best || Flat(at, ZoneOf(station->ridingTrigger.Get())) <
+                     Flat(at, ZoneOf(best->ridingTrigger.Get())))
+      best = station;
+  }
+  return best;
+}
+
+// The ride's map, and the ponds it reaches from where the flamingo waits.
+void AutoPlayer::BakeRideMap() {
+  const FelamingoStation* station = OpenRide();
+  const Flamingo_Ridable* flamingo = station ? station->flamingo.Get() : nullptr;
+  if (!flamingo) return;
+  rideMap_.BakeRide(world(), flamingo->walls.Get());
+  seaPonds_.clear();
+  const vec3 from = flamingo->transform().Position();
+  for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>(true))
+    if (pond->walkArea && rideMap_.Reaches(from, pond->walkArea->transform().Position()))
+      seaPonds_.emplace_back(pond);
+}
+
+bool AutoPlayer::AtSea(const FishSpawner& pond) const {
+  return std::any_of(seaPonds_.begin(), seaPonds_.end(),
+                     [&](const Ref<FishSpawner>& p) { return p.Get() == &pond; });
+}
+
 bool AutoPlayer::IsShunned(vec3 target) const {
   for (const Shunned& s : shunned_)
     if (s.until > Time::time() && Flat(s.target, target) < 1.5f) return true;
@@ -295,8 +403,19 @@ void AutoPlayer::LateUpdate() {
   if (int level = CurrentLevel::Value; level != level_ || !map_.baked()) {
     level_ = level;  // a new level opens gates: the map changes
     map_.Bake(world());
+    BakeRideMap();
+    if (!ledger_) ledger_ = world().FindObjectOfType<Ledger>();
+    upgradesAtLevel_ = ledger_ ? ledger_->Counted(kUpgradesSpent) : 0;
     path_.clear();
     finished_ = AllStationsBought();  // buying a station is what raises the level
+  }
+  // On the flamingo or off it: another map, and the ledger looked at after each ride.
+  bool rideEnded = false;
+  if (const bool riding = Riding(); riding != riding_) {
+    riding_ = riding;
+    path_.clear();
+    rideEnded = !riding;
+    if (riding) ++rides_;
   }
   std::erase_if(shunned_, [](const Shunned& s) { return s.until <= Time::time(); });
   // The arrow shows up, moves on or goes: the player looks again at what to do.
@@ -305,7 +424,7 @@ void AutoPlayer::LateUpdate() {
     if (task_.goal != Goal::TapPanel) task_.goal = Goal::None;
   }
   WatchStrays();
-  CheckLedger(newLevel);
+  CheckLedger(newLevel || rideEnded);
   if (!acting) {
     if (Time::time() >= nextAdvice_) {
       task_ = Choose();
@@ -360,7 +479,14 @@ AutoPlayer::Task AutoPlayer::Choose() {
   task.since = Time::time();
   task.startedAt = PlayerPosition();
   if (PanelToTap(task)) return task;
-  if (!CanMove()) return task;  // a panel's clip or a ride holds the player: wait
+  if (!CanMove()) return task;  // a panel's clip or a jump holds the player: wait
+  if (Riding()) {
+    // Fish at sea until the backpack is full, then to a dock.
+    if (FishToCatch(task, true) || DockToLeave(task)) return task;
+    task.goal = Goal::Idle;
+    task.what = "nowhere to get off";
+    return task;
+  }
   if (ArrowToFollow(task)) return task;
   auto* queue = CashierWaitingQueue::Instance;
   auto* till = CashierManager::Instance;
@@ -374,6 +500,7 @@ AutoPlayer::Task AutoPlayer::Choose() {
   // While the tutorial runs, it buys only what the tutorial asks for, where the arrow leads.
   if (!TutorialRuns() && StationToBuy(task)) return task;
   if (!TutorialRuns() && UpgradeToBuy(task)) return task;
+  if (!TutorialRuns() && CollectorUpgradeToBuy(task)) return task;
   if (TipToPickUp(task)) return task;
   auto* pile = MoneyStackerManager::Instance;
   int bills = pile && pile->moneyStacker ? pile->moneyStacker->PiledCount() : 0;
@@ -385,7 +512,10 @@ AutoPlayer::Task AutoPlayer::Choose() {
   };
   if (bills >= kWorthCollecting && collect()) return task;
   if (CrateToEmpty(task)) return task;
-  if (FishToCatch(task)) return task;
+  Task ride = task;
+  const bool found = FishToCatch(task, false);
+  if (RideToTake(ride, found ? &task : nullptr)) return ride;
+  if (found) return task;
   if (StationToDeliver(task, false)) return task;
   if (bills > 0 && collect()) return task;
   task.goal = Goal::Idle;
@@ -468,12 +598,32 @@ uint64_t AutoPlayer::Activity() const {
   return mixed;
 }
 
-// The cheapest chef station on show whose price the money covers: one visit buys it.
+// The cheapest pad on show whose price the money covers (one visit buys it): a chef station's,
+// or a collector's from its level on that catches a kind an open station cooks, while it costs
+// no more than the next chef station and the money does not cover that one yet (bought on the
+// way to it, the collector catches for the rest of the game).
 bool AutoPlayer::StationToBuy(Task& task) const {
-  ChefStationUnlocker* best = nullptr;
-  for (ChefStationUnlocker* pad : world().FindObjectsOfType<ChefStationUnlocker>()) {
+  const int next = NextStationPrice();
+  const std::vector<Cook> cooks = OpenCooks(world());
+  auto worth = [&](const StationUnlocker& pad) {
+    const auto* collectorPad = dynamic_cast<const AutoFishCollectorUnlocker*>(&pad);
+    if (!collectorPad) return dynamic_cast<const ChefStationUnlocker*>(&pad) != nullptr;
+    const GameObject* working = pad.stationManager->unlockContent.Get();
+    const AutoFishCollector* collector =
+        working ? working->GetComponent<AutoFishCollector>() : nullptr;
+    if (!collector || !collector->fishProvider ||
+        CurrentLevel::Value < collectorPad->requiredLevel ||
+        (next > 0 && (pad.unlockPrise() > next || MoneyRecource::Value >= next)))
+      return false;
+    return std::any_of(
+        collector->spawningFish.begin(), collector->spawningFish.end(), [&](const Template* kind) {
+          return kind && Cooked(cooks, collector->fishProvider->Describe(*kind).name);
+        });
+  };
+  StationUnlocker* best = nullptr;
+  for (StationUnlocker* pad : world().FindObjectsOfType<StationUnlocker>()) {
     if (!Buyable(*pad) || pad->unlockPrise() > MoneyRecource::Value) continue;
-    if (IsShunned(pad->transform().Position())) continue;
+    if (IsShunned(pad->transform().Position()) || !worth(*pad)) continue;
     if (!best || pad->unlockPrise() < best->unlockPrise()) best = pad;
   }
   if (!best) return false;
@@ -484,19 +634,133 @@ bool AutoPlayer::StationToBuy(Task& task) const {
   return true;
 }
 
-const char* AutoPlayer::WantedUpgrade(const UpgradePanelUIManager& panel) const {
-  // What the next station costs; with none left to buy, upgrades are the only spending.
+int AutoPlayer::NextStationPrice() const {
   int next = 0;
   for (ChefStationUnlocker* pad : world().FindObjectsOfType<ChefStationUnlocker>())
     if (Buyable(*pad) && (next == 0 || pad->unlockPrise() < next)) next = pad->unlockPrise();
-  const int money = MoneyRecource::Value;
-  auto worth = [&](int cost) {
-    return cost <= money && (next == 0 || cost <= kUpgradeShare * static_cast<float>(next));
-  };
+  return next;
+}
+
+// Upgrades (at the stand and the collectors) are worth their price while the money covers it
+// and it costs little beside the next station, and what they cost since the last station stays
+// within its budget; with no station left to buy, upgrades are the only spending.
+bool AutoPlayer::WorthUpgrading(int cost, int next) const {
+  if (cost > MoneyRecource::Value) return false;
+  if (next == 0) return true;
+  const Ledger* ledger = ledger_.Get();
+  const int spent = ledger ? ledger->Counted(kUpgradesSpent) - upgradesAtLevel_ : 0;
+  const auto price = static_cast<float>(next);
+  return static_cast<float>(cost) <= kUpgradeShare * price &&
+         static_cast<float>(spent + cost) <= kUpgradeBudget * price;
+}
+
+const char* AutoPlayer::WantedUpgrade(const UpgradePanelUIManager& panel) const {
+  const int next = NextStationPrice();
+  auto worth = [&](int cost) { return WorthUpgrading(cost, next); };
   const int backpack = panel.nextBackpackUpgradeCost(), speed = panel.nextSpeedUpgradeCost();
   if (worth(backpack) && (backpack <= speed || !worth(speed))) return "UpgradeCapacity";
   if (worth(speed)) return "UpgradeSpeed";
   return nullptr;
+}
+
+// The cheaper of a bigger crate and a quicker catch, if worth it: the catch never below a second,
+// the crate no bigger than the backpack (its whole load goes into the backpack).
+const char* AutoPlayer::WantedUpgrade(const AutoFishCollectorUpgrades& upgrades) const {
+  const int next = NextStationPrice();
+  const Inventory* backpack = Backpack();
+  const bool crate = backpack && upgrades.currentCapacity() < backpack->CurrentCapacity() &&
+                     WorthUpgrading(upgrades.CapacityUpgradeCost(), next);
+  const bool time = upgrades.currentTime() > 1 && WorthUpgrading(upgrades.TimeUpgradeCost(), next);
+  if (crate && (!time || upgrades.CapacityUpgradeCost() <= upgrades.TimeUpgradeCost()))
+    return "UpgradeCapacity";
+  return time ? "UpgradeTime" : nullptr;
+}
+
+// The nearest collector with an upgrade worth buying: its menu sells it.
+bool AutoPlayer::CollectorUpgradeToBuy(Task& task) const {
+  const vec3 at = PlayerPosition();
+  AutoFishCollectorUpgrades* best = nullptr;
+  const char* buy = nullptr;
+  for (AutoFishCollectorUpgrades* upgrades :
+       world().FindObjectsOfType<AutoFishCollectorUpgrades>()) {
+    const AutoFishCollector* collector = upgrades->autoCollector.Get();
+    const char* wanted = WantedUpgrade(*upgrades);
+    if (!collector || !wanted || IsShunned(ZoneOf(*collector))) continue;
+    if (!best || Flat(at, ZoneOf(*collector)) < Flat(at, ZoneOf(*best->autoCollector))) {
+      best = upgrades;
+      buy = wanted;
+    }
+  }
+  if (!best) return false;
+  task.goal = Goal::CollectorUpgrade;
+  task.upgrades = best;
+  task.buy = buy;
+  task.target = ZoneOf(*best->autoCollector);
+  task.what = std::string(std::string_view(buy) == "UpgradeCapacity" ? "the crate" : "the catch") +
+              " at " + StationName(*best);
+  return true;
+}
+
+// The flamingo, while the backpack has most of its room, when the fish to catch next swims at
+// sea (the ride is quicker there than a swim and carries more), or when a station stands idle
+// for a kind that swims only at sea.
+bool AutoPlayer::RideToTake(Task& task, const Task* catchTask) const {
+  const FelamingoStation* station = OpenRide();
+  const Inventory* backpack = Backpack();
+  if (!station || !backpack || TutorialRuns()) return false;
+  if (static_cast<float>(backpack->ItemsCount()) >
+      (1 - kRideRoom) * static_cast<float>(backpack->CurrentCapacity()))
+    return false;
+  std::string why;
+  if (catchTask && catchTask->pond && AtSea(*catchTask->pond)) why = catchTask->what;
+  if (why.empty()) {
+    // Where each kind swims: at sea, on land.
+    std::vector<std::pair<std::string, bool>> swimming;
+    for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>())
+      for (const Ref<Catchable>& live : pond->spawnedFishs)
+        if (const auto* fish = dynamic_cast<const Fish*>(live.Get());
+            fish && fish->IsReadyToCatch())
+          swimming.emplace_back(fish->ItemName(), AtSea(*pond));
+    auto swims = [&](const std::string& kind, bool atSea) {
+      return std::any_of(swimming.begin(), swimming.end(),
+                         [&](const auto& s) { return s.first == kind && s.second == atSea; });
+    };
+    for (const Cook& cook : OpenCooks(world()))
+      if (cook.idle && backpack->GetItemAmount(*cook.kind) == 0 && swims(*cook.kind, true) &&
+          !swims(*cook.kind, false))
+        why = *cook.kind;
+  }
+  if (why.empty()) return false;
+  task.goal = Goal::Ride;
+  task.target = ZoneOf(station->ridingTrigger.Get());
+  task.what = "the flamingo for " + why;
+  return !IsShunned(task.target);
+}
+
+// The dock nearest the rider: a station's collider tagged for the flamingo.
+bool AutoPlayer::DockToLeave(Task& task) const {
+  const vec3 at = PlayerPosition();
+  const FelamingoStation* best = nullptr;
+  vec3 bestAt{0};
+  for (FelamingoStation* station : world().FindObjectsOfType<FelamingoStation>()) {
+    std::vector<Collider*> colliders;
+    station->gameObject().GetComponentsInChildren(colliders);
+    for (const Collider* collider : colliders) {
+      if (!collider->gameObject().CompareTag(Tags::FlemingoStation)) continue;
+      const Aabb box = collider->WorldShape().Bounds();
+      const vec3 middle = (box.min + box.max) * 0.5f;
+      if (!best || Flat(at, middle) < Flat(at, bestAt)) {
+        best = station;
+        bestAt = middle;
+      }
+    }
+  }
+  if (!best) return false;
+  task.goal = Goal::Dismount;
+  task.target = bestAt;
+  const Transform* place = best->transform().Parent();  // "FlamingoLanding", "FarShore"
+  task.what = "at " + (place ? place : &best->transform())->gameObject().name();
+  return true;
 }
 
 // The stand, when an upgrade is worth buying.
@@ -517,27 +781,28 @@ bool AutoPlayer::StationToDeliver(Task& task, bool onlyWhenFull) const {
   Inventory* backpack = Backpack();
   if (!backpack) return false;
   const vec3 at = PlayerPosition();
-  Chef* best = nullptr;
+  const Cook* best = nullptr;
   float bestDistance = 0;
-  for (Chef* chef : world().FindObjectsOfType<Chef>()) {
+  const std::vector<Cook> cooks = OpenCooks(world());
+  for (const Cook& cook : cooks) {
     int room = 0;
-    if (!chef->stackPivot || !chef->stackPivot->HasSpace(room) || room <= 0) continue;
-    if (chef->FishName().empty() || backpack->GetItemAmount(chef->FishName()) <= 0) continue;
-    bool starving = chef->FoodCount() == 0 && !chef->isCooking;
-    if (onlyWhenFull && backpack->HasSpace() && !starving) continue;
-    vec3 zone = ZoneOf(chef->trigger.Get());
+    if (!cook.pile->HasSpace(room) || room <= 0 || backpack->GetItemAmount(*cook.kind) <= 0)
+      continue;
+    if (onlyWhenFull && backpack->HasSpace() && !cook.idle) continue;
+    vec3 zone = ZoneOf(cook.zone);
     if (IsShunned(zone)) continue;
     float distance = Flat(at, zone);
     if (!best || distance < bestDistance) {
-      best = chef;
+      best = &cook;
       bestDistance = distance;
     }
   }
   if (!best) return false;
   task.goal = Goal::Deliver;
-  task.station = best;
-  task.target = ZoneOf(best->trigger.Get());
-  task.what = best->FishName() + " to " + StationName(*best);
+  task.pile = best->pile;
+  task.kind = *best->kind;
+  task.target = ZoneOf(best->zone);
+  task.what = *best->kind + " to " + StationName(*best->station);
   return true;
 }
 
@@ -567,11 +832,11 @@ bool AutoPlayer::TipToPickUp(Task& task) const {
 // an open station cooks (fish no station takes would only fill the backpack).
 bool AutoPlayer::CrateToEmpty(Task& task) const {
   const vec3 at = PlayerPosition();
-  const std::vector<Chef*> chefs = world().FindObjectsOfType<Chef>();
+  const std::vector<Cook> cooks = OpenCooks(world());
   AutoFishCollector* best = nullptr;
   float bestDistance = 0;
   for (AutoFishCollector* collector : world().FindObjectsOfType<AutoFishCollector>()) {
-    if (!CrateHoldsCooked(*collector, chefs)) continue;
+    if (!CrateHoldsCooked(*collector, cooks)) continue;
     int room = 0;
     const vec3 zone = ZoneOf(*collector);
     const float distance = Flat(at, zone);
@@ -586,36 +851,36 @@ bool AutoPlayer::CrateToEmpty(Task& task) const {
   task.goal = Goal::EmptyCrate;
   task.collector = best;
   task.target = ZoneOf(*best);
-  const Transform* station = best->transform().Parent();  // the collector's name is its root's
-  task.what = std::to_string(best->stackPivot->ItemCount()) + " fish at " +
-              (station ? station : &best->transform())->gameObject().name();
+  task.what = std::to_string(best->stackPivot->ItemCount()) + " fish at " + StationName(*best);
   return true;
 }
 
 // The nearest fish the player may catch of a kind an open station cooks, those a station still
 // has room for first.
-bool AutoPlayer::FishToCatch(Task& task) const {
+bool AutoPlayer::FishToCatch(Task& task, bool atSea) const {
   Inventory* backpack = Backpack();
   if (!backpack || !backpack->HasSpace()) return false;
-  std::vector<Chef*> chefs = world().FindObjectsOfType<Chef>();
+  const std::vector<Cook> cooks = OpenCooks(world());
   // Room left at the stations of a kind less what the backpack holds; none when no open
   // station cooks it.
   auto need = [&](const std::string& kind) -> std::optional<int> {
     int room = 0;
     bool cooked = false;
-    for (Chef* chef : chefs) {
-      if (chef->FishName() != kind) continue;
+    for (const Cook& cook : cooks) {
+      if (*cook.kind != kind) continue;
       cooked = true;
       int space = 0;
-      if (chef->stackPivot && chef->stackPivot->HasSpace(space)) room += std::max(space, 0);
+      if (cook.pile->HasSpace(space)) room += std::max(space, 0);
     }
     if (!cooked) return std::nullopt;
     return room - backpack->GetItemAmount(kind);
   };
   const vec3 at = PlayerPosition();
   Fish* best = nullptr;
+  FishSpawner* bestPond = nullptr;
   float bestScore = 0;
-  for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>())
+  for (FishSpawner* pond : world().FindObjectsOfType<FishSpawner>()) {
+    if (atSea && !AtSea(*pond)) continue;
     for (const Ref<Catchable>& live : pond->spawnedFishs) {
       auto* fish = dynamic_cast<Fish*>(live.Get());
       if (!fish || !fish->IsReadyToCatch() || fish->IsCatched()) continue;
@@ -625,14 +890,22 @@ bool AutoPlayer::FishToCatch(Task& task) const {
       vec3 where = fish->transform().Position();
       if (IsShunned(where)) continue;
       float score = Flat(at, where) + (*wanted > 0 ? 0.f : 40.f);
+      // Riding, the kinds a station stands idle for come first (the rarer ones at sea).
+      if (atSea && std::any_of(cooks.begin(), cooks.end(), [&](const Cook& c) {
+            return c.idle && *c.kind == fish->ItemName();
+          }))
+        score -= kIdlePull;
       if (!best || score < bestScore) {
         best = fish;
+        bestPond = pond;
         bestScore = score;
       }
     }
+  }
   if (!best) return false;
   task.goal = Goal::Catch;
   task.fish = best;
+  task.pond = bestPond;
   task.target = best->transform().Position();
   task.what = best->ItemName();
   return true;
@@ -728,14 +1001,17 @@ bool AutoPlayer::Pursue(Task& task) {
       return now - task.arrivedAt < kArrowPatience || stepOutAndBack();
     }
     case Goal::Deliver: {
-      Chef* chef = task.station.Get();
-      Inventory* backpack = Backpack();
+      const StackPivot* pile = task.pile.Get();
+      const Inventory* backpack = Backpack();
+      const int held = backpack ? backpack->GetItemAmount(task.kind) : 0;
       int room = 0;
-      if (!chef || !backpack || backpack->GetItemAmount(chef->FishName()) <= 0 ||
-          !chef->stackPivot || !chef->stackPivot->HasSpace(room))
-        return false;
+      if (!pile || held <= 0 || !pile->HasSpace(room)) return false;
       if (!arrive(kArrived)) return true;
-      if (chef->isCollecting || now - task.arrivedAt < 0.5) return true;
+      if (held != task.seenCount) {
+        task.seenCount = held;
+        task.arrivedAt = now;  // being taken
+      }
+      if (now - task.arrivedAt < 0.5) return true;
       return stepOutAndBack();
     }
     case Goal::CollectTip: {
@@ -774,8 +1050,11 @@ bool AutoPlayer::Pursue(Task& task) {
       Fish* fish = task.fish.Get();
       if (!fish || fish->IsCatched() || !fish->gameObject().activeInHierarchy()) {
         Task next;
-        if (!FishToCatch(next)) return false;
+        if (!FishToCatch(next, Riding())) return false;
+        // Walking, the next fish at sea: the flamingo may be the way there.
+        if (!Riding() && AtSea(*next.pond) && OpenRide()) return false;
         task.fish = next.fish;
+        task.pond = next.pond;
         task.what = next.what;
         fish = task.fish.Get();
       }
@@ -786,7 +1065,7 @@ bool AutoPlayer::Pursue(Task& task) {
     case Goal::BuyStation: {
       // Stands on the pad with the finger lifted while the coins fly; done when the station
       // opens, or when the price stops going down (no money left).
-      ChefStationUnlocker* pad = task.pad.Get();
+      StationUnlocker* pad = task.pad.Get();
       const StationUnlockManager* station = pad ? pad->stationManager.Get() : nullptr;
       if (!station || !station->isLocked() || !pad->gameObject().activeInHierarchy()) return false;
       if (!arrive(kArrived)) return true;
@@ -805,6 +1084,61 @@ bool AutoPlayer::Pursue(Task& task) {
       if (!arrive(kArrived)) return true;
       if (now - task.arrivedAt < stand->waitduration + kStandPatience) return true;
       return stepOutAndBack();
+    }
+    case Goal::CollectorUpgrade: {
+      // Walks onto the deck, where the menu pops up, and taps the upgrade's button.
+      AutoFishCollectorUpgrades* upgrades = task.upgrades.Get();
+      if (!upgrades) return false;
+      if (task.tapped == 1) {
+        finger_->Lift();  // the click buys
+        task.tapped = 2;
+        return true;
+      }
+      if (task.tapped == 2) {
+        if (MoneyRecource::Value >= task.seenPrice) {
+          Trace("AUTOPLAY: the tap on " + Plan() + " bought nothing");
+          shunned_.push_back({task.target, now + kShunFor});
+        }
+        return false;
+      }
+      const char* wanted = WantedUpgrade(*upgrades);
+      if (!wanted || std::string_view(wanted) != task.buy) return false;
+      if (!arrive(kArrived)) return true;
+      std::vector<Button*> buttons;
+      upgrades->gameObject().GetComponentsInChildren(buttons);
+      for (Button* button : buttons)
+        if (button->IsInteractable() && Calls(*button, task.buy) && TapPoint(*button, task.tapAt)) {
+          finger_->Press(task.tapAt);
+          task.seenPrice = MoneyRecource::Value;
+          task.tapped = 1;
+          return true;
+        }
+      return now - task.arrivedAt < kMenuPatience || stepOutAndBack();
+    }
+    case Goal::Ride: {
+      // Stands on the boarding zone with the finger lifted until the flamingo comes.
+      const FelamingoStation* station = OpenRide();
+      if (Riding() || !station) return false;
+      if (!arrive(kArrived)) return true;
+      return now - task.arrivedAt < station->waitduration + kPadPatience || stepOutAndBack();
+    }
+    case Goal::Dismount: {
+      // A lift inside the dock gets the player off; one that came before the dock counted is
+      // tried again.
+      if (!Riding()) return false;
+      if (!CanMove()) return true;  // jumping off
+      if (Flat(at, task.target) > kAtDock) {
+        WalkTo(task.target);
+        return true;
+      }
+      if (task.arrivedAt < 0) task.arrivedAt = now;
+      if (finger_->IsDown()) {
+        finger_->Lift();
+      } else if (now - tappedAt_ > kDockTapInterval) {
+        finger_->Press(Home());
+        tappedAt_ = now;
+      }
+      return true;
     }
     case Goal::Idle:
       Stop();
@@ -827,7 +1161,8 @@ void AutoPlayer::Replan(vec3 target) {
   const vec3 at = PlayerPosition();
   path_.clear();
   corner_ = 0;
-  if (map_.HasLineOfSight(at, target) || !map_.FindPath(at, target, path_)) path_ = {at, target};
+  WalkMap& map = Map();
+  if (map.HasLineOfSight(at, target) || !map.FindPath(at, target, path_)) path_ = {at, target};
   // The way ends at the target itself, also where the map rounds it to a cell.
   if (Flat(path_.back(), target) < 1.0f) path_.back() = target;
   pathTarget_ = target;
@@ -879,7 +1214,12 @@ void AutoPlayer::WalkTo(vec3 target) {
 }
 
 void AutoPlayer::Stop() {
-  if (finger_->IsDown()) finger_->Lift();
+  if (!finger_->IsDown()) return;
+  if (!Riding()) {
+    finger_->Lift();
+  } else if (const InputManager* joystick = joystick_.Get()) {
+    finger_->MoveTo(vec2(joystick->CenterPos()));
+  }
 }
 
 void AutoPlayer::WatchProgress() {
@@ -914,7 +1254,10 @@ void AutoPlayer::Recover() {
   Trace("AUTOPLAY: stuck on " + Plan() + where + ", recovery " + std::to_string(stuckCount_));
   path_.clear();
   if (stuckCount_ == 1) {
-    map_.Bake(world());
+    if (Riding())
+      BakeRideMap();
+    else
+      map_.Bake(world());
     return;
   }
   if (stuckCount_ == 2) {

@@ -176,18 +176,20 @@ bool WriteCsv(const std::string& path, const SessionLog& log, const Columns& col
   out << "time_s,level,money_held,money_earned,money_spent,bills_on_pile,dishes_cooked,"
          "dishes_served,customers_paid,customers_waited_s,player_idle_s";
   for (const auto& f : columns.fish) out << ",caught_" << f;
+  for (const auto& f : columns.fish) out << ",from_collectors_" << f;
   for (const auto& f : columns.fish) out << ",delivered_" << f;
   for (const auto& s : columns.stations) out << ",station_idle_s_" << s;
-  out << "\n";
+  out << ",flamingo_rides,riding_s\n";
   for (const Row& row : log.rows()) {
     const Totals& t = row.totals;
     out << Number(row.time, 2) << "," << t.level << "," << t.money << "," << t.earned << ","
         << t.spent << "," << t.billsOnPile << "," << t.dishesCooked << "," << t.dishesServed << ","
         << t.customersPaid << "," << Number(t.waitedSeconds, 2) << "," << Number(t.idleSeconds, 2);
     for (const auto& f : columns.fish) out << "," << Of(t.caught, f);
+    for (const auto& f : columns.fish) out << "," << Of(t.fromCollectors, f);
     for (const auto& f : columns.fish) out << "," << Of(t.delivered, f);
     for (const auto& s : columns.stations) out << "," << Number(Of(t.stationIdle, s), 2);
-    out << "\n";
+    out << "," << t.rides << "," << Number(t.ridingSeconds, 2) << "\n";
   }
   out.close();
   return !out.fail();
@@ -288,8 +290,11 @@ std::string Html(const SessionLog& log, const ReportRun& run, const Columns& col
        << Svg({"Fish delivered to the stations, by kind", "fish", x, delivered});
   std::vector<std::pair<std::string, std::string>> fishTable;
   for (const auto& f : columns.fish)
-    fishTable.push_back({f, Number(Of(last.caught, f)) + " caught, " +
+    fishTable.push_back({f, Number(Of(last.caught, f)) + " caught (" +
+                                Number(Of(last.fromCollectors, f)) + " of them from collectors), " +
                                 Number(Of(last.delivered, f)) + " delivered"});
+  fishTable.push_back({"flamingo", std::to_string(last.rides) + " rides, " +
+                                       Number(last.ridingSeconds / 60, 1) + " min riding"});
   html << Table(fishTable);
 
   html << "<h2>Dishes and customers</h2>"

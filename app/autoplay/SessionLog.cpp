@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "game/catching/AutoFishCollector.h"
 #include "game/core/CurrentLevel.h"
 #include "game/core/GameResourceManager.h"
 #include "game/core/MoneyRecource.h"
@@ -18,6 +19,9 @@
 #include "game/kitchen/Chef.h"
 #include "game/kitchen/Plate.h"
 #include "game/kitchen/RailManager.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerFlamingoState.h"
+#include "game/player/PlayerMovementManager.h"
 
 using namespace engine;
 
@@ -37,6 +41,7 @@ void SessionLog::LateUpdate() {
   WatchKitchen();
   WatchQueue();
   WatchPlayer();
+  fromCrates_ = 0;
   totals_.billsOnPile = MoneyStacker::StackCount();
   if (Time::time() >= nextSample_) {
     rows_.push_back({Time::time(), totals_});
@@ -95,7 +100,13 @@ void SessionLog::WatchBackpack() {
 
 void SessionLog::OnItem(const std::string& item, int count) {
   int& held = held_[item];
-  if (count > held) totals_.caught[item] += count - held;
+  if (count > held) {
+    totals_.caught[item] += count - held;
+    if (const int handed = std::min(count - held, fromCrates_); handed > 0) {
+      totals_.fromCollectors[item] += handed;
+      fromCrates_ -= handed;
+    }
+  }
   if (count < held) totals_.delivered[item] += held - count;
   held = count;
 }
@@ -121,6 +132,15 @@ void SessionLog::WatchKitchen() {
       continue;
     stations_.push_back({chef, StationOf(*chef), chef->FoodCount(), chef->FoodCount()});
     totals_.stationIdle.try_emplace(stations_.back().name, 0);
+  }
+  std::erase_if(crates_, [](const Ref<StackPivot>& c) { return !c; });
+  for (AutoFishCollector* collector : world().FindObjectsOfType<AutoFishCollector>()) {
+    StackPivot* crate = collector->stackPivot.Get();
+    if (!crate || std::any_of(crates_.begin(), crates_.end(),
+                              [&](const Ref<StackPivot>& c) { return c.Get() == crate; }))
+      continue;
+    crates_.push_back(crate);
+    crate->ItemRemovedEvent.Add(this, &SessionLog::OnCrateEmptied);
   }
   std::erase_if(plates_, [](const Ref<Plate>& p) { return !p; });
   for (RailManager* rail : world().FindObjectsOfType<RailManager>()) {
@@ -183,4 +203,11 @@ void SessionLog::WatchPlayer() {
   if (idle && !idleNow_) idle_.push_back({Time::time(), Time::time()});
   if (idle) idle_.back().end = Time::time();
   idleNow_ = idle;
+  const PlayerData* player = PlayerData::instance;
+  const PlayerMovementManager* movement = player ? player->movementStateManager.Get() : nullptr;
+  const bool riding =
+      movement && dynamic_cast<const PlayerFlamingoState*>(movement->CurrentState());
+  if (riding && !riding_) ++totals_.rides;
+  if (riding) totals_.ridingSeconds += Time::deltaTime();
+  riding_ = riding;
 }

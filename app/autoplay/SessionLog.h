@@ -1,8 +1,9 @@
 // What a session did, for the balance report: it watches the game (never changes it) and keeps
 // the economy's totals as they happen (money earned and spent, fish caught and delivered by
-// kind, dishes cooked and served, customers paid and how long they waited at the till, each
-// station's idle time, the moments the player had nothing useful to do, the time each level was
-// reached), and a row of them every `sampleSeconds` of game time. It lives across scene loads.
+// kind and the share of the caught a collector's crate gave, dishes cooked and served, customers
+// paid and how long they waited at the till, each station's idle time, the flamingo rides, the
+// moments the player had nothing useful to do, the time each level was reached), and a row of
+// them every `sampleSeconds` of game time. It lives across scene loads.
 #pragma once
 
 #include <map>
@@ -18,6 +19,7 @@ class CustomerStateManager;
 class GameResourceManager;
 class Inventory;
 class Plate;
+class StackPivot;
 
 class SessionLog : public engine::Component {
  public:
@@ -25,12 +27,15 @@ class SessionLog : public engine::Component {
     int level = 0;
     int money = 0;  // held
     long long earned = 0, spent = 0;
-    int billsOnPile = 0;  // stored bills that are not money yet
+    int billsOnPile = 0;                           // stored bills that are not money yet
     std::map<std::string, int> caught, delivered;  // by fish
+    std::map<std::string, int> fromCollectors;     // of the caught, by fish
+    int rides = 0;                                 // on the flamingo, begun
+    double ridingSeconds = 0;
     int dishesCooked = 0, dishesServed = 0;
     int customersPaid = 0;
-    double waitedSeconds = 0;  // by the customers paid, summed
-    double idleSeconds = 0;    // the player's
+    double waitedSeconds = 0;                   // by the customers paid, summed
+    double idleSeconds = 0;                     // the player's
     std::map<std::string, double> stationIdle;  // by station
   };
   struct Row {
@@ -69,6 +74,7 @@ class SessionLog : public engine::Component {
   void OnMoney(int value);
   void OnItem(const std::string& item, int count);
   void OnPlateEmptied(Plate& plate);
+  void OnCrateEmptied() { ++fromCrates_; }
 
   Totals totals_;
   std::vector<Row> rows_;
@@ -91,7 +97,12 @@ class SessionLog : public engine::Component {
   };
   long long settledDishes_ = 0;  // of stations gone with their scene
   std::vector<Station> stations_;
-  std::vector<engine::Ref<Plate>> plates_;  // listened to
+  std::vector<engine::Ref<Plate>> plates_;       // listened to
+  std::vector<engine::Ref<StackPivot>> crates_;  // the collectors', listened to
+  // Fish taken off a crate in this frame and not yet seen in the backpack: a collector hands
+  // each one over right after it leaves the crate.
+  int fromCrates_ = 0;
+  bool riding_ = false;
   struct Queued {
     engine::Ref<CustomerStateManager> customer;
     double since;

@@ -1,7 +1,7 @@
 // The built-in player on the real island, headless: it plays the loop from a fresh save through
 // the screen alone, buying stations and upgrades, to the last level; the same seed plays the
-// same game, it copes when its way is blocked or nothing useful can be done, and it empties a
-// collector's full crate.
+// same game, it copes when its way is blocked or nothing useful can be done, it buys a collector
+// and empties crates, and it rides the flamingo for the sea's fish.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -156,14 +156,19 @@ TEST(AutoPlayerTest, WaitsWithAFullBackpackThatNoOpenStationTakes) {
   EXPECT_LT(glm::distance(at, game.Find("Player").transform().Position()), 0.5f);
 }
 
-TEST(AutoPlayerTest, EmptiesAFullCollectorsCrateOfAKindAStationCooks) {
-  // A save at level 5, through the tutorial, with the sea collector and the tuna's station
-  // bought.
-  std::map<std::string, int> save{
-      {"Level Resource", 5}, {"SeaCollectorShopPrefsKey", 1}, {"Station4ShopPrefsKey", 1}};
+TEST(AutoPlayerTest, BuysACollectorOnTheWayToTheNextStationAndEmptiesCratesOfAKindAStationCooks) {
+  // A save at level 5, through the tutorial, with the sea collector and the stations up to the
+  // tuna's bought, and money for the pond collector of snapper (2000) but not for the
+  // swordfish's station (3000).
+  std::map<std::string, int> save{{"Level Resource", 5},       {"SeaCollectorShopPrefsKey", 1},
+                                  {"Station2ShopPrefsKey", 1}, {"Station3ShopPrefsKey", 1},
+                                  {"Station4ShopPrefsKey", 1}, {"MoneyRecource", 2500}};
   for (const char* step : testing_support::kLevelTutorialSteps) save[step] = 1;
   Island game(3, save);
   ASSERT_TRUE(game.loaded);
+  ASSERT_TRUE(
+      game.PlayUntil([&] { return game.store->GetInt("PondCollectorShopPrefsKey") == 1; }, 60))
+      << game.player->Plan();
   // The sea collector catches tuna and snapper: its crate of five is full within 30 s.
   bool emptying = false;
   auto caught = [&] {
@@ -176,6 +181,36 @@ TEST(AutoPlayerTest, EmptiesAFullCollectorsCrateOfAKindAStationCooks) {
       },
       120))
       << game.player->Plan();
+  EXPECT_EQ(game.player->goalsAbandoned(), 0);
+  EXPECT_EQ(game.player->ledgerDisagreements(), 0);
+}
+
+TEST(AutoPlayerTest, RidesTheFlamingoForFishOnlyTheSeaHasAndGetsOffWithTheLedgerWhole) {
+  // Level 5 with every station but the last bought: the swordfish's cook waits for a fish that
+  // swims only at sea.
+  std::map<std::string, int> save{{"Level Resource", 5},
+                                  {"Station2ShopPrefsKey", 1},
+                                  {"Station3ShopPrefsKey", 1},
+                                  {"Station4ShopPrefsKey", 1},
+                                  {"Station5ShopPrefsKey", 1}};
+  for (const char* step : testing_support::kLevelTutorialSteps) save[step] = 1;
+  Island game(3, save);
+  ASSERT_TRUE(game.loaded);
+  Ledger& ledger = *game.world.FindObjectOfType<Ledger>();
+  ASSERT_TRUE(game.PlayUntil([&] { return game.player->rides() == 1; }, 90)) << game.player->Plan();
+  // Back on foot at the landing, the ride's catch in the backpack, the ledger agreeing with it.
+  ASSERT_TRUE(game.PlayUntil(
+      [&] {
+        return game.player->goal() != AutoPlayer::Goal::Dismount &&
+               game.player->goal() != AutoPlayer::Goal::Catch &&
+               game.player->goal() != AutoPlayer::Goal::None;
+      },
+      90))
+      << game.player->Plan();
+  EXPECT_GT(game.Backpack().GetItemAmount("Swordfish"), 0) << "caught at sea";
+  const std::vector<std::string> found = ledger.Check();
+  EXPECT_TRUE(found.empty()) << found.front();
+  EXPECT_EQ(game.player->ledgerDisagreements(), 0);
   EXPECT_EQ(game.player->goalsAbandoned(), 0);
 }
 

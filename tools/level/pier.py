@@ -37,7 +37,7 @@ INSET = 0.2  # railings and the deck's first piles stand this far in from its ed
 RAIL_SPACING = 2  # at most this far between a railing's posts
 RAIL_BAR = 0.07   # the bars' thickness
 RAIL_WALL = 0.2   # the unseen wall along a railing that a walker keeps to
-RAIL_FLARE = 0.8  # how far out and back the railings splay at the ramp's foot
+RAIL_FLARE = 0.3  # how far out and back the railings splay at the ramp's foot
 
 
 # The tag of boards underfoot: footsteps on them sound of wood.

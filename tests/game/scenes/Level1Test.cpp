@@ -230,8 +230,8 @@ TEST_F(Level1Test, APlayerHoldingOneDirectionGetsRoundEveryPostAndUpEveryRamp) {
   };
   const std::vector<float> everyWay = {0, 45, 90, 135, 180, 225, 270, 315};
   const Post posts[] = {
-      {"the end of the ramp's west railing", {11.9f, 0, 9.4f}, {-20, 0, 20}, 1},
-      {"the end of the ramp's east railing", {16.1f, 0, 9.4f}, {-20, 0, 20}, 1},
+      {"the end of the ramp's west railing", {12.4f, 0, 9.9f}, {-20, 0, 20}, 1},
+      {"the end of the ramp's east railing", {15.6f, 0, 9.9f}, {-20, 0, 20}, 1},
       {"a lamp west of the plaza path", {-2.3f, 0, -1}, everyWay},
       {"a lamp east of the plaza path", {2.3f, 0, -1}, everyWay},
       {"a lamp before the beach gate", {2.3f, 0, 5}, everyWay},
