@@ -46,9 +46,13 @@ DriverWarmup::DriverWarmup() : kept_(std::make_unique<Kept>()) {}
 DriverWarmup::~DriverWarmup() { Release(); }
 
 void DriverWarmup::Run() {
-  // A display of no window system: Mesa's, which its EGL offers to every program.
+  // A display of no window system: Mesa's, which its EGL offers to every program. Without
+  // EGL, or the functions to ask for it, epoxy would end the program at the first call.
+  if (!epoxy_has_egl()) return;
   const char* offered = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-  if (!offered || !std::strstr(offered, "EGL_MESA_platform_surfaceless")) return;
+  if (!offered || !std::strstr(offered, "EGL_EXT_platform_base") ||
+      !std::strstr(offered, "EGL_MESA_platform_surfaceless"))
+    return;
   EGLDisplay display =
       eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return;
