@@ -179,11 +179,11 @@ void SaveScreenshot(const RenderSystem& render, const WindowOptions& options) {
   if (render.ReadPixels().WritePng(file.string())) Log("shoreline: screenshot " + file.string());
 }
 
-// For measuring start-up from outside (bench/render): the wall clock, which the one who started
-// the program can compare with its own.
-void TraceFirstFrame() {
+// For measuring start-up from outside (bench/window_frames): the wall clock, which the one who
+// started the program can compare with its own.
+void TraceMoment(const char* what) {
   auto since = std::chrono::system_clock::now().time_since_epoch();
-  Trace("RENDER: first frame shown at " +
+  Trace(std::string("RENDER: ") + what + " at " +
         std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
         " us since the epoch");
 }
@@ -206,20 +206,26 @@ bool DisplayAvailable() {
   return SharedVideo(error).has_value();
 }
 
-int RunWindowed(World& world, const WindowOptions& options) {
-  InputSystem* devices = world.Get<InputSystem>();
-  if (!devices) {
-    Log("RENDER: the world has no input system to take the window's events (AddEngineSystems)");
-    return 1;
-  }
-  InputSystem& input = *devices;
+struct GameWindow::Parts {
+  gl::Video video;
+  gl::Window window;  // after the video, so it closes first
+  std::optional<WindowState> last;
+  gl::WindowSettings opening;
+};
+
+GameWindow::GameWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+GameWindow::GameWindow(GameWindow&&) noexcept = default;
+GameWindow& GameWindow::operator=(GameWindow&&) noexcept = default;
+GameWindow::~GameWindow() = default;
+
+std::optional<GameWindow> GameWindow::Open(const WindowOptions& options) {
   std::string error;
   std::optional<gl::Video>& shared = SharedVideo(error);
   std::optional<gl::Video> video = std::move(shared);
   shared.reset();
   if (!video) {
     Log("RENDER: no display to open a window on (" + error + ")");
-    return 1;
+    return std::nullopt;
   }
   std::optional<WindowState> last;
   if (!options.stateFile.empty()) last = WindowState::Load(options.stateFile);
@@ -227,13 +233,35 @@ int RunWindowed(World& world, const WindowOptions& options) {
   auto window = gl::Window::Open(*video, opening, error);
   if (!window) {
     Log("RENDER: cannot open a window: " + error);
+    return std::nullopt;
+  }
+  TraceMoment("window open");
+  window->SetIcon(PaintGameIcon(64));
+  return GameWindow(std::make_unique<Parts>(
+      Parts{std::move(*video), std::move(*window), std::move(last), opening}));
+}
+
+int RunWindowed(World& world, const WindowOptions& options) {
+  std::optional<GameWindow> window = GameWindow::Open(options);
+  return window ? RunWindowed(world, *window, options) : 1;
+}
+
+int RunWindowed(World& world, GameWindow& opened, const WindowOptions& options,
+                std::unique_ptr<Atlas> painted) {
+  InputSystem* devices = world.Get<InputSystem>();
+  if (!devices) {
+    Log("RENDER: the world has no input system to take the window's events (AddEngineSystems)");
     return 1;
   }
-  window->SetIcon(PaintGameIcon(64));
+  InputSystem& input = *devices;
+  std::string error;
+  GameWindow::Parts& parts = *opened.parts_;
+  gl::Window* window = &parts.window;
+  const gl::WindowSettings& opening = parts.opening;
   std::optional<SdlGamepads> gamepads = SdlGamepads::Open(error);
   if (!gamepads) Log("INPUT: no game controllers (" + error + ")");
   Session session{
-      world, *window, input, options, std::move(gamepads), last.value_or(WindowState{})};
+      world, *window, input, options, std::move(gamepads), parts.last.value_or(WindowState{})};
   // Buzzes reach a phone's vibration in a browser, a controller's rumble on the desktop.
 #ifdef __EMSCRIPTEN__
   static WebVibration vibration;  // a browser's main loop may outlive this frame of the stack
@@ -249,7 +277,7 @@ int RunWindowed(World& world, const WindowOptions& options) {
     if (auto script = ScriptedInput::Load(options.inputScript)) input.SetScript(std::move(*script));
   glm::ivec2 pixels = window->DrawableSize();
   Screen::SetSize(pixels.x, pixels.y);
-  RenderSystem& render = world.Add<RenderSystem>(options.fontPath);
+  RenderSystem& render = world.Add<RenderSystem>(options.fontPath, std::move(painted));
   FrameProfiler& profiler = world.profiler();
   profiler.SetEnabled(options.devTools);
   std::optional<gl::DevOverlay> overlay;
@@ -284,7 +312,10 @@ int RunWindowed(World& world, const WindowOptions& options) {
     {
       FrameProfiler::Scope scope(profiler, Section::Present);
       window->Swap();
-      if (frame == 1) TraceFirstFrame();
+      if (frame == 1) {
+        TraceMoment("first frame shown");
+        if (options.firstFrameShown) options.firstFrameShown();
+      }
       if (int fps = Time::targetFrameRate(); fps > 0 && !done)
         std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
     }

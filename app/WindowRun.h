@@ -12,11 +12,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/platform/InputRecorder.h"
+#include "engine/render/Atlas.h"
 
 struct WindowOptions {
   int width = 0, height = 0;  // 0: the remembered size, else a phone held upright (720 x 1280,
@@ -36,13 +39,39 @@ struct WindowOptions {
   // Game time each frame advances, however long it took to draw (a recording's pace: a script
   // then plays as a headless run at that step does); none: the wall clock's.
   std::optional<float> step;
+  std::function<void()> firstFrameShown;  // called once, when the first frame is on screen
 };
 
 // True when a window can be opened (an X11 or Wayland display is reachable).
 bool DisplayAvailable();
 
-// Runs `world` in a window until it is closed, the script quits or the frames are done, then
-// raises OnApplicationQuit. Returns 0; 1, after one log line, when no window could be opened or
-// the world has no InputSystem (AddEngineSystems makes one) or the screenshot could not be
-// written. The RenderSystem is in the world's table while the window is open.
+// A window opened before the world that will run in it: reaching the display and loading the
+// graphics driver are the slowest part of the start, so the program opens the window first and
+// gets the game ready meanwhile. Opened on the thread that runs it.
+class GameWindow {
+ public:
+  // Opens it as `options` and the state file say (size, place, full screen, title, vsync);
+  // none, after one log line, when there is no display or no window can be opened.
+  static std::optional<GameWindow> Open(const WindowOptions& options);
+  GameWindow(GameWindow&&) noexcept;
+  GameWindow& operator=(GameWindow&&) noexcept;
+  ~GameWindow();
+
+  struct Parts;  // the display, the window and how it was opened
+
+ private:
+  explicit GameWindow(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+  friend int RunWindowed(engine::World&, GameWindow&, const WindowOptions&,
+                         std::unique_ptr<engine::Atlas>);
+};
+
+// Runs `world` in the window until it is closed, the script quits or the frames are done, then
+// raises OnApplicationQuit. Returns 0; 1, after one log line, when the world has no
+// InputSystem (AddEngineSystems makes one) or the screenshot could not be written. The
+// RenderSystem is in the world's table while it runs; `painted` is its atlas when one was
+// painted ahead with `options.fontPath` (see RenderSystem).
+int RunWindowed(engine::World& world, GameWindow& window, const WindowOptions& options,
+                std::unique_ptr<engine::Atlas> painted = nullptr);
+// Opens the window, then runs `world` in it; 1, after one log line, when it cannot be opened.
 int RunWindowed(engine::World& world, const WindowOptions& options);

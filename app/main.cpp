@@ -22,6 +22,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Wav.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -38,6 +39,8 @@
 #include "engine/platform/desktop/DesktopNotifications.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/gl/DriverWarmup.h"
 #include "game/GameTypes.h"
 
 using namespace engine;
@@ -169,13 +172,9 @@ bool WriteMix(const RecordingDevice& recording, const AudioMixer& mixer, const s
   return false;
 }
 
-// A window that plays a script says what happens as a headless run does, so the two can be
-// compared.
-int RunInWindow(World& world, const CommandLine& options, bool scripted, InputRecorder* recorder) {
-  if (scripted) Narrate(world, /*aloud=*/true);
-  Time::SetTargetFrameRate(options.fps);
+// How the window opens and runs, from the command line and the desktop's settings.
+WindowOptions WindowOptionsFor(const CommandLine& options) {
   WindowOptions window;
-  window.recorder = recorder;
   window.width = options.width;
   window.height = options.height;
   if (options.frames || options.seconds) window.frames = options.FrameCount(0);
@@ -186,16 +185,65 @@ int RunInWindow(World& world, const CommandLine& options, bool scripted, InputRe
   window.stateFile = folders::StateHome() / "shoreline/window.json";
   window.muteWhenUnfocused =
       DesktopSettings::Load(folders::ConfigHome() / "shoreline/settings.json").muteWhenUnfocused;
-  return RunWindowed(world, window);
+  return window;
 }
 
-// Runs the start scene on the save in `store`; 0, or 1 when a scene could not be loaded, the
-// window could not be opened, a dump not written or a change not saved.
-int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsStore& store,
-        uint64_t seed) {
+// What the game needs before its first frame that needs no window: its save, the types its
+// scenes are made of (with their meshes, sprites and sounds), and for a window the atlas painted
+// from them and the graphics driver loaded. It gets ready while the window opens, the slowest
+// part of the start (on threads of their own on the desktop, inline in the browser); none of it
+// is touched before Wait().
+class GameReady {
+ public:
+  GameReady(const std::filesystem::path& saveFolder, bool forWindow)
+      : opening_([this, saveFolder] { save_ = PrefsStore::Open(saveFolder); }),
+        registering_([this, forWindow] {
+          RegisterEngineTypes();
+          RegisterGameTypes();
+          if (forWindow) atlas_ = std::make_unique<Atlas>();
+        }) {
+    if (forWindow) warming_.emplace([this] { driver_.Run(); });
+  }
+
+  void Wait() {
+    opening_.Wait();
+    registering_.Wait();
+  }
+  PrefsStore::OpenResult& save() { return save_; }
+  std::unique_ptr<Atlas> TakeAtlas() { return std::move(atlas_); }
+  // Once the window has shown a frame, its context has what the driver's warm-up kept ready.
+  void ReleaseDriver() {
+    if (!warming_) return;
+    warming_->Wait();
+    driver_.Release();
+  }
+
+ private:
+  PrefsStore::OpenResult save_;
+  std::unique_ptr<Atlas> atlas_;
+  gl::DriverWarmup driver_;
+  BackgroundWork opening_, registering_;  // after what they fill in
+  std::optional<BackgroundWork> warming_;
+};
+
+// Runs the start scene on the save that `ready` opens; 0, or 1 when the save could not be
+// opened, a scene could not be loaded, the window could not be opened, a dump not written or a
+// change not saved. The window opens first, while the game gets ready.
+int Run(const CommandLine& options, std::optional<ScriptedInput> script, GameReady& ready,
+        const std::filesystem::path& content, uint64_t seed) {
   bool windowed = !options.headless && DisplayAvailable();
   if (!options.headless && !windowed) Log("shoreline: no display found; running headless");
   if (!windowed && options.width > 0) Screen::SetSize(options.width, options.height);
+  WindowOptions windowOptions = WindowOptionsFor(options);
+  std::optional<GameWindow> window;
+  if (windowed && !(window = GameWindow::Open(windowOptions))) return 1;
+  ready.Wait();
+  if (!ready.save().store) {
+    Log(ready.save().error);
+    return 1;
+  }
+  PrefsStore& store = *ready.save().store;
+  Assets::SetFolder(content);
   std::string summary;
   bool ok = true;
   // Reminders on the desktop in a window run (headless, they are only recorded); it outlives the
@@ -236,8 +284,12 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, PrefsSt
     if (!options.report.empty())
       session = &AddSessionLog(world, player ? *player : AddAutoPlayer(world, seed, false));
     const auto began = std::chrono::steady_clock::now();
-    if (windowed) {
-      ok = RunInWindow(world, options, scripted, recorder.get()) == 0;
+    if (window) {
+      if (scripted) Narrate(world, /*aloud=*/true);  // to compare with a headless run of the script
+      Time::SetTargetFrameRate(options.fps);
+      windowOptions.recorder = recorder.get();
+      windowOptions.firstFrameShown = [&ready] { ready.ReleaseDriver(); };
+      ok = RunWindowed(world, *window, windowOptions, ready.TakeAtlas()) == 0;
       summary = "shoreline: played " + std::to_string(Time::frameCount()) + " frames";
     } else {
       double seconds = tour ? kTourSeconds : player ? kAutoplaySeconds : kDefaultSeconds;
@@ -320,17 +372,9 @@ int main(int argc, char** argv) {
 
   auto folder = options->saveFolder.empty() ? PrefsStore::DefaultFolder()
                                             : std::filesystem::path(options->saveFolder);
-  auto opened = PrefsStore::Open(folder);
-  if (!opened.store) {
-    Log(opened.error);
-    return 1;
-  }
   // A recorded session replays with the seed it was recorded with.
   const uint64_t seed = script && script->seed() ? *script->seed() : options->seed;
   Random::InitState(seed);
-  RegisterEngineTypes();
-  RegisterGameTypes();
-  Assets::SetFolder(content);
-
-  return Run(*options, std::move(script), *opened.store, seed);
+  GameReady ready(folder, !options->headless);
+  return Run(*options, std::move(script), ready, content, seed);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace engine {
@@ -23,6 +24,9 @@ struct Sinks {
 
 Sinks g_sinks;
 LogSink::Capture g_capture;
+// Lines come from more than one thread (the store's writer, the work that gets the game ready
+// while the window opens): one at a time, whole. Recursive, so a capture may log.
+std::recursive_mutex g_lock;
 
 // path.<kept> is dropped, path.<n> becomes path.<n+1>, and path becomes path.1.
 void MoveAlong(const std::filesystem::path& path, int kept) {
@@ -66,6 +70,7 @@ void LogOnly(std::string_view line, bool flush) {
 }  // namespace
 
 void Log(std::string_view line) {
+  std::lock_guard lock(g_lock);
   if (g_capture) {
     g_capture(line);
     return;
@@ -77,11 +82,18 @@ void Log(std::string_view line) {
   Write(line, true);
 }
 
-void Debug(std::string_view line) { LogOnly(line, true); }
+void Debug(std::string_view line) {
+  std::lock_guard lock(g_lock);
+  LogOnly(line, true);
+}
 
-void Trace(std::string_view line) { LogOnly(line, false); }
+void Trace(std::string_view line) {
+  std::lock_guard lock(g_lock);
+  LogOnly(line, false);
+}
 
 bool LogSink::ToFile(const std::string& path) {
+  std::lock_guard lock(g_lock);
   std::FILE* f = std::fopen(path.c_str(), "a");
   if (!f) return false;
   g_sinks = Sinks{};
@@ -91,6 +103,7 @@ bool LogSink::ToFile(const std::string& path) {
 }
 
 bool LogSink::ToRotatingFile(const std::string& path, int kept, uint64_t maxBytes) {
+  std::lock_guard lock(g_lock);
   g_sinks = Sinks{};
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
@@ -100,12 +113,20 @@ bool LogSink::ToRotatingFile(const std::string& path, int kept, uint64_t maxByte
   return OpenRotating();
 }
 
-void LogSink::ToStderr() { g_sinks = Sinks{}; }
+void LogSink::ToStderr() {
+  std::lock_guard lock(g_lock);
+  g_sinks = Sinks{};
+}
 
-LogSink::Scoped::Scoped(Capture capture) : previous_(std::move(g_capture)) {
+LogSink::Scoped::Scoped(Capture capture) {
+  std::lock_guard lock(g_lock);
+  previous_ = std::move(g_capture);
   g_capture = std::move(capture);
 }
 
-LogSink::Scoped::~Scoped() { g_capture = std::move(previous_); }
+LogSink::Scoped::~Scoped() {
+  std::lock_guard lock(g_lock);
+  g_capture = std::move(previous_);
+}
 
 }  // namespace engine

@@ -112,7 +112,7 @@ SpritePainter Atlas::Smoothed(SpritePainter paint) {
   };
 }
 
-Atlas::Atlas(const std::string& fontPath) : image_(kSize, kSize) {
+Atlas::Atlas(const std::string& fontPath) : image_(kSize, kSize), paintedVersion_(g_version) {
   PaintSprites();
   std::string path = fontPath;
   if (path.empty())

@@ -49,9 +49,13 @@ class Atlas {
   // colours weighted by their cover.
   static SpritePainter Smoothed(SpritePainter paint);
 
+  // Paints every sprite registered so far and bakes the font. It touches nothing of the
+  // renderer, so it may be painted on another thread while the window opens.
   explicit Atlas(const std::string& fontPath = {});
 
   const Image& image() const { return image_; }
+  // The version() whose sprites it holds.
+  uint64_t paintedVersion() const { return paintedVersion_; }
   std::optional<AtlasRect> Sprite(std::string_view name) const;
   bool hasFont() const { return !glyphs_.empty(); }
   // The glyph of a character; '?' for one the font lacks; none without a font.
@@ -75,6 +79,7 @@ class Atlas {
   static uint32_t NextCodepoint(std::string_view text, size_t& i);
 
   Image image_;
+  uint64_t paintedVersion_;
   std::vector<Named> sprites_;
   std::vector<Glyph> glyphs_;  // by codepoint
   const Glyph* fallback_ = nullptr;

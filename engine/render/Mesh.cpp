@@ -5,8 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 #include <limits>
-#include <unordered_map>
 #include <tuple>
+#include <unordered_map>
 
 namespace engine {
 
@@ -189,30 +189,38 @@ namespace {
 struct Library {
   std::vector<std::string> names;
   std::vector<MeshData> meshes;
+  std::vector<MeshMaker> makers;  // of the meshes not made yet
   uint64_t version = 1;
 
   Library() {
-    Add("Cube", MeshBuilder().Box().Build());
-    Add("Sphere", MeshBuilder().Sphere().Build());
-    Add("Cylinder", MeshBuilder().Cylinder().Build());
-    Add("Capsule", MeshBuilder().Capsule().Build());
-    Add("Cone", MeshBuilder().Cone().Build());
-    Add("Plane", MeshBuilder().Plane(vec2(10)).Build());
-    Add("Quad", MeshBuilder().Quad(vec2(1)).Build());
-    Add("Grid", MeshBuilder().Grid(vec2(10), kGridCells[0]).Build());
+    Add("Cube", [] { return MeshBuilder().Box().Build(); });
+    Add("Sphere", [] { return MeshBuilder().Sphere().Build(); });
+    Add("Cylinder", [] { return MeshBuilder().Cylinder().Build(); });
+    Add("Capsule", [] { return MeshBuilder().Capsule().Build(); });
+    Add("Cone", [] { return MeshBuilder().Cone().Build(); });
+    Add("Plane", [] { return MeshBuilder().Plane(vec2(10)).Build(); });
+    Add("Quad", [] { return MeshBuilder().Quad(vec2(1)).Build(); });
+    Add("Grid", [] { return MeshBuilder().Grid(vec2(10), kGridCells[0]).Build(); });
     for (int cells : {32, 16, 8})
-      Add("Grid" + std::to_string(cells), MeshBuilder().Grid(vec2(10), cells).Build());
+      Add("Grid" + std::to_string(cells),
+          [cells] { return MeshBuilder().Grid(vec2(10), cells).Build(); });
   }
-  MeshId Add(std::string name, MeshData mesh) {
+  MeshId Add(std::string name, MeshMaker make, MeshData mesh = {}) {
     ++version;
     for (size_t i = 0; i < names.size(); ++i)
       if (names[i] == name) {
         meshes[i] = std::move(mesh);
+        makers[i] = std::move(make);
         return static_cast<MeshId>(i);
       }
     names.push_back(std::move(name));
     meshes.push_back(std::move(mesh));
+    makers.push_back(std::move(make));
     return static_cast<MeshId>(names.size() - 1);
+  }
+  const MeshData& Get(MeshId id) {
+    if (makers[id]) meshes[id] = std::exchange(makers[id], nullptr)();
+    return meshes[id];
   }
 };
 
@@ -238,9 +246,12 @@ std::optional<MeshId> MeshLibrary::Find(std::string_view name) {
   return std::nullopt;
 }
 
-const MeshData& MeshLibrary::Get(MeshId id) { return TheLibrary().meshes[id]; }
+const MeshData& MeshLibrary::Get(MeshId id) { return TheLibrary().Get(id); }
 MeshId MeshLibrary::Register(std::string name, MeshData mesh) {
-  return TheLibrary().Add(std::move(name), std::move(mesh));
+  return TheLibrary().Add(std::move(name), nullptr, std::move(mesh));
+}
+MeshId MeshLibrary::Register(std::string name, MeshMaker make) {
+  return TheLibrary().Add(std::move(name), std::move(make));
 }
 size_t MeshLibrary::count() { return TheLibrary().names.size(); }
 uint64_t MeshLibrary::version() { return TheLibrary().version; }

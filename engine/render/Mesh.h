@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,15 +75,23 @@ inline constexpr int kGridCells[] = {64, 32, 16, 8};
 // The widest cell of water kept when a "Grid" of water is drawn coarser (see WaterGrid).
 inline constexpr float kWaterCell = 0.7f;
 
+// Makes a mesh: the library calls it the first time the mesh is asked for, so a program
+// builds only the meshes it shows (and the start waits for none of them).
+using MeshMaker = std::function<MeshData()>;
+
+// The library belongs to one thread at a time: meshes are registered before the game runs (on
+// a thread that gets it ready, perhaps) and read on the frame thread after.
 class MeshLibrary {
  public:
   // The grid to draw a "Grid" of water `size` metres across with: the coarsest whose cells
   // stay within kWaterCell, so a small pond is not thousands of facets finer than its waves.
   static MeshId WaterGrid(float size);
   static std::optional<MeshId> Find(std::string_view name);
+  // Made on the first call for it.
   static const MeshData& Get(MeshId id);
   // Adds a mesh, or replaces the one of that name.
   static MeshId Register(std::string name, MeshData mesh);
+  static MeshId Register(std::string name, MeshMaker make);
   static size_t count();
   // Changes whenever a mesh is added or replaced, so copies on the graphics card can follow.
   static uint64_t version();

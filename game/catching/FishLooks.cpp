@@ -189,8 +189,8 @@ Color PadlockAt(vec2 uv) {
 void RegisterFishLooks() {
   for (const FishLook& look : kLooks) {
     const std::string kind = look.kind;
-    MeshLibrary::Register("Fish_" + kind + "_Body", BodyMesh(look));
-    MeshLibrary::Register("Fish_" + kind + "_Tail", TailMesh(look));
+    MeshLibrary::Register("Fish_" + kind + "_Body", [&look] { return BodyMesh(look); });
+    MeshLibrary::Register("Fish_" + kind + "_Tail", [&look] { return TailMesh(look); });
     Atlas::RegisterSprite("Icon_" + kind,
                           Atlas::Smoothed([&look](vec2 uv) { return IconAt(look, uv); }));
   }

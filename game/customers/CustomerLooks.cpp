@@ -140,13 +140,13 @@ MeshData TipMesh() {
 }  // namespace
 
 void RegisterCustomerLooks() {
-  MeshLibrary::Register("Customer_Body", Body());
-  MeshLibrary::Register("Customer_Head", Head());
+  MeshLibrary::Register("Customer_Body", Body);
+  MeshLibrary::Register("Customer_Head", Head);
   for (int style = 0; style < kCustomerHairStyles; ++style)
-    MeshLibrary::Register("Customer_Hair" + std::to_string(style), Hair(style));
-  MeshLibrary::Register("Customer_Arm", Arm());
-  MeshLibrary::Register("Customer_Leg", Leg());
-  MeshLibrary::Register("Customer_Chopsticks", Chopsticks());
-  MeshLibrary::Register("Money_Bill", BillMesh());
-  MeshLibrary::Register("Money_Tip", TipMesh());
+    MeshLibrary::Register("Customer_Hair" + std::to_string(style), [style] { return Hair(style); });
+  MeshLibrary::Register("Customer_Arm", Arm);
+  MeshLibrary::Register("Customer_Leg", Leg);
+  MeshLibrary::Register("Customer_Chopsticks", Chopsticks);
+  MeshLibrary::Register("Money_Bill", BillMesh);
+  MeshLibrary::Register("Money_Tip", TipMesh);
 }

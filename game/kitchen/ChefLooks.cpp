@@ -160,13 +160,13 @@ Color SleepZAt(vec2 uv) {
 }  // namespace
 
 void RegisterChefLooks() {
-  MeshLibrary::Register("Chef_Torso", Torso());
-  MeshLibrary::Register("Chef_Head", Head());
-  MeshLibrary::Register("Chef_Arm", Arm());
-  MeshLibrary::Register("Chef_Leg", Leg());
-  MeshLibrary::Register("Chef_Knife", Knife());
-  MeshLibrary::Register("Chef_Pan", Pan());
-  MeshLibrary::Register("CuttingBoard", CuttingBoard());
-  MeshLibrary::Register("FishCrate", FishCrate());
+  MeshLibrary::Register("Chef_Torso", Torso);
+  MeshLibrary::Register("Chef_Head", Head);
+  MeshLibrary::Register("Chef_Arm", Arm);
+  MeshLibrary::Register("Chef_Leg", Leg);
+  MeshLibrary::Register("Chef_Knife", Knife);
+  MeshLibrary::Register("Chef_Pan", Pan);
+  MeshLibrary::Register("CuttingBoard", CuttingBoard);
+  MeshLibrary::Register("FishCrate", FishCrate);
   Atlas::RegisterSprite("SleepZ", Atlas::Smoothed(SleepZAt));
 }

@@ -306,10 +306,10 @@ constexpr DishLook kDishes[] = {
 void RegisterDishLooks() {
   for (const DishLook& dish : kDishes) {
     const std::string kind = dish.kind;
-    MeshLibrary::Register("Dish_" + kind + "_Ware", dish.ware());
-    MeshLibrary::Register("Dish_" + kind + "_Food", dish.food());
+    MeshLibrary::Register("Dish_" + kind + "_Ware", dish.ware);
+    MeshLibrary::Register("Dish_" + kind + "_Food", dish.food);
     Atlas::RegisterSprite("Icon_Dish_" + kind, Atlas::Smoothed(dish.icon));
   }
-  MeshLibrary::Register("Chopsticks", Chopsticks());
-  MeshLibrary::Register("RailPlate", RailPlate());
+  MeshLibrary::Register("Chopsticks", Chopsticks);
+  MeshLibrary::Register("RailPlate", RailPlate);
 }

@@ -87,9 +87,9 @@ MeshData Leg() {
 }  // namespace
 
 void RegisterFlamingoLooks() {
-  MeshLibrary::Register("Flamingo_Body", Body());
-  MeshLibrary::Register("Flamingo_Neck", Neck());
-  MeshLibrary::Register("Flamingo_WingL", Wing(-1));
-  MeshLibrary::Register("Flamingo_WingR", Wing(1));
-  MeshLibrary::Register("Flamingo_Leg", Leg());
+  MeshLibrary::Register("Flamingo_Body", Body);
+  MeshLibrary::Register("Flamingo_Neck", Neck);
+  MeshLibrary::Register("Flamingo_WingL", [] { return Wing(-1); });
+  MeshLibrary::Register("Flamingo_WingR", [] { return Wing(1); });
+  MeshLibrary::Register("Flamingo_Leg", Leg);
 }

@@ -141,11 +141,11 @@ MeshData BoardStand() {
 }  // namespace
 
 void RegisterPlayerLooks() {
-  MeshLibrary::Register("Player_Torso", Torso());
-  MeshLibrary::Register("Player_Head", Head());
-  MeshLibrary::Register("Player_Arm", Arm());
-  MeshLibrary::Register("Player_Leg", Leg());
-  MeshLibrary::Register("Player_Backpack", Backpack());
-  MeshLibrary::Register("DiveBoard_Board", Board());
-  MeshLibrary::Register("DiveBoard_Stand", BoardStand());
+  MeshLibrary::Register("Player_Torso", Torso);
+  MeshLibrary::Register("Player_Head", Head);
+  MeshLibrary::Register("Player_Arm", Arm);
+  MeshLibrary::Register("Player_Leg", Leg);
+  MeshLibrary::Register("Player_Backpack", Backpack);
+  MeshLibrary::Register("DiveBoard_Board", Board);
+  MeshLibrary::Register("DiveBoard_Stand", BoardStand);
 }

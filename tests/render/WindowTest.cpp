@@ -20,15 +20,21 @@
 
 #include "app/WindowRun.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/EngineSystems.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/gl/DriverWarmup.h"
 #include "engine/render/gl/RenderSystem.h"
 #include "engine/render/gl/Window.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "tests/render/VirtualDisplay.h"
 #include "tests/support/NarratedPath.h"
 #include "tools/scenes/RenderScenes.h"
@@ -168,6 +174,51 @@ TEST(WindowTest, TheShadowMapIsDrawnAgainOnlyWhereACasterMovedAndLooksAsIfDrawnW
   Find(world, "GreenBox")->SetActive(false);  // a caster gone draws the map whole
   EXPECT_EQ(frames(1), std::pair(uint64_t(2), uint64_t(2)));
   world.Remove<RenderSystem>();
+}
+
+// The program's start: the driver warms up on a thread while the window opens, and the
+// atlas, painted ahead, is the one drawn, unless a sprite was registered after its painting
+// (then the renderer paints it again). A patch of the screen shows which sprite it drew.
+TEST(WindowTest, TheRendererDrawsTheAtlasPaintedAheadUnlessASpriteCameSince) {
+  gl::DriverWarmup warmup;
+  BackgroundWork warming([&] { warmup.Run(); });
+  std::string error;
+  auto video = gl::Video::Open(error);
+  ASSERT_TRUE(video) << error;
+  gl::WindowSettings settings;
+  settings.title = "atlas";
+  settings.width = settings.height = 64;
+  settings.vsync = false;
+  auto window = gl::Window::Open(*video, settings, error);
+  ASSERT_TRUE(window) << error;
+  Screen::SetSize(64, 64);
+  World world;
+  AddEngineSystems(world);
+  GameObject& hud = world.CreateObject("Hud");
+  hud.AddComponent<Canvas>();
+  GameObject& patch = world.CreateObject("Patch", &hud.transform());
+  auto& rect = patch.AddComponent<RectTransform>();
+  rect.anchorMin = vec2(0);
+  rect.anchorMax = vec2(1);
+  rect.SetOffsets(vec2(0), vec2(0));
+  patch.AddComponent<UIImage>().sprite = "WindowTestPatch";
+  auto solid = [](Color c) { return [c](vec2) { return c; }; };
+  const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+
+  Atlas::RegisterSprite("WindowTestPatch", solid(red));
+  auto drawn = [&](std::unique_ptr<Atlas> painted) {
+    world.Add<RenderSystem>(std::string(), std::move(painted));
+    world.Frame(1 / 60.f);
+    Color centre = world.Get<RenderSystem>()->ReadPixels().Pixel(32, 32);
+    world.Remove<RenderSystem>();
+    return centre;
+  };
+  EXPECT_LT(Distance(drawn(std::make_unique<Atlas>()), red), 0.01f);
+  warming.Wait();
+  warmup.Release();  // the window's context has compiled its own by now
+  auto stale = std::make_unique<Atlas>();
+  Atlas::RegisterSprite("WindowTestPatch", solid(green));
+  EXPECT_LT(Distance(drawn(std::move(stale)), green), 0.01f);
 }
 
 // Writes down the frames in which the pointer went down and the C key was pressed; on frame 3

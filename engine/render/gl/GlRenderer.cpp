@@ -67,13 +67,15 @@ Renderer::EffectStream::EffectStream() : vao(MakeVertexArray()), vertices(MakeBu
 
 void Renderer::UploadAtlas(const Image& atlas) {
   glBindTexture(GL_TEXTURE_2D, atlas_.get());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width, atlas.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               atlas.rgba.data());
+  // Before the image: told of no mipmaps, the driver makes room for the one picture only.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width, atlas.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               atlas.rgba.data());
 }
 
 void Renderer::SyncMeshes() {
@@ -81,37 +83,39 @@ void Renderer::SyncMeshes() {
   meshVersion_ = MeshLibrary::version();
   if (shadow_) shadow_->drawnView = glm::mat4(0);  // a caster's shape may have changed
   meshes_.resize(MeshLibrary::count());
-  for (size_t id = 0; id < meshes_.size(); ++id) {
-    const MeshData& data = MeshLibrary::Get(MeshId(id));
-    GpuMesh& gpu = meshes_[id];
-    if (!gpu.vao) {
-      gpu.vao = MakeVertexArray();
-      gpu.vertices = MakeBuffer();
-      gpu.indices = MakeBuffer();
-    }
-    gpu.count = GLsizei(data.indices.size());
-    glBindVertexArray(gpu.vao.get());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = sizeof(MeshVertex);
-    const size_t fields[] = {offsetof(MeshVertex, position), offsetof(MeshVertex, normal),
-                             offsetof(MeshVertex, color), offsetof(MeshVertex, outlineNormal)};
-    for (GLuint i = 0; i < 4; ++i) {
-      glEnableVertexAttribArray(i);
-      glVertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, stride, Offset(fields[i]));
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
-    for (GLuint i = 4; i <= 8; ++i) {
-      glEnableVertexAttribArray(i);
-      glVertexAttribDivisor(i, 1);
-    }
-    BindInstances(0);
+  for (GpuMesh& gpu : meshes_) gpu.current = false;
+}
+
+void Renderer::Upload(MeshId id) {
+  const MeshData& data = MeshLibrary::Get(id);
+  GpuMesh& gpu = meshes_[id];
+  if (!gpu.vao) {
+    gpu.vao = MakeVertexArray();
+    gpu.vertices = MakeBuffer();
+    gpu.indices = MakeBuffer();
   }
-  glBindVertexArray(0);
+  gpu.count = GLsizei(data.indices.size());
+  gpu.current = true;
+  glBindVertexArray(gpu.vao.get());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = sizeof(MeshVertex);
+  const size_t fields[] = {offsetof(MeshVertex, position), offsetof(MeshVertex, normal),
+                           offsetof(MeshVertex, color), offsetof(MeshVertex, outlineNormal)};
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, stride, Offset(fields[i]));
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
+  for (GLuint i = 4; i <= 8; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribDivisor(i, 1);
+  }
+  BindInstances(0);
 }
 
 void Renderer::BeginFrame(int width, int height) {
@@ -122,6 +126,7 @@ void Renderer::BeginFrame(int width, int height) {
 }
 
 void Renderer::DrawInstances(MeshId mesh, uint32_t first, uint32_t count, GLuint buffer) {
+  if (!meshes_[mesh].current) Upload(mesh);
   const GpuMesh& gpu = meshes_[mesh];
   glBindVertexArray(gpu.vao.get());
   glBindBuffer(GL_ARRAY_BUFFER, buffer ? buffer : instances_.get());

@@ -36,7 +36,8 @@ class Renderer {
   struct GpuMesh {
     VertexArray vao;
     Buffer vertices, indices;
-    GLsizei count = 0;  // indices
+    GLsizei count = 0;     // indices
+    bool current = false;  // holds the library's mesh as it is now
   };
   struct MeshProgram {
     Program program;
@@ -61,7 +62,10 @@ class Renderer {
     std::vector<MeshBatch> partBatches;
     std::vector<uint32_t> partEnds;
   };
+  // A mesh goes to the graphics card when first drawn (and again when changed), so a frame
+  // that draws few of the library's meshes, as the first, does not wait for all of them.
   void SyncMeshes();
+  void Upload(MeshId id);
   // Instances of `buffer` (the frame's instances unless another is named).
   void DrawInstances(MeshId mesh, uint32_t first, uint32_t count, GLuint buffer = 0);
   // Triangles of the atlas through their own buffer. The world's and the HUD's have one each:

@@ -7,17 +7,17 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(World&, std::string fontPath)
+RenderSystem::RenderSystem(World&, std::string fontPath, std::unique_ptr<Atlas> painted)
     : fontPath_(std::move(fontPath)),
-      atlas_(std::make_unique<Atlas>(fontPath_)),
-      atlasVersion_(Atlas::version()),
+      atlas_(painted && painted->paintedVersion() == Atlas::version()
+                 ? std::move(painted)
+                 : std::make_unique<Atlas>(fontPath_)),
       builder_(*atlas_) {
   renderer_.UploadAtlas(atlas_->image());
 }
 
 void RenderSystem::Render() {
-  if (atlasVersion_ != Atlas::version()) {  // a sprite was registered: paint the atlas again
-    atlasVersion_ = Atlas::version();
+  if (atlas_->paintedVersion() != Atlas::version()) {  // a sprite was registered: paint again
     atlas_ = std::make_unique<Atlas>(fontPath_);
     builder_.SetAtlas(*atlas_);
     renderer_.UploadAtlas(atlas_->image());

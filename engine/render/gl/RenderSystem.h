@@ -21,8 +21,11 @@ class RenderSystem final : public WorldSystem {
  public:
   static constexpr SystemSlot kSlot = SystemSlot::Render;
 
-  // `fontPath` overrides the system font (see Atlas).
-  explicit RenderSystem(World& world, std::string fontPath = {});
+  // `fontPath` overrides the system font (see Atlas). `painted` is an atlas painted ahead with
+  // that font (while the window opened); one that misses sprites registered since is painted
+  // again.
+  explicit RenderSystem(World& world, std::string fontPath = {},
+                        std::unique_ptr<Atlas> painted = nullptr);
 
   void Render() override;
   // The last frame rendered, top row first.
@@ -33,7 +36,6 @@ class RenderSystem final : public WorldSystem {
  private:
   std::string fontPath_;
   std::unique_ptr<Atlas> atlas_;
-  uint64_t atlasVersion_;
   DrawListBuilder builder_;
   DrawList list_;
   HudList hud_;

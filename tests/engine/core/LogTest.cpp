@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -75,6 +77,38 @@ TEST(LogTest, DebugLinesReachTheProgramsLogFileButNotItsTerminal) {
   EXPECT_EQ(ReadAll(file), "PREFS: a line\nmathf 3 itemCount  5 count 3\n") << "flushed";
   LogSink::ToStderr();
   std::filesystem::remove(file);
+}
+
+// The store's writer and the work that gets the game ready log beside the frame thread: each
+// line arrives whole, in the file and in a capture.
+TEST(LogTest, LinesFromThreadsAtOnceArriveWhole) {
+  constexpr int kLines = 2000;
+  auto logFrom = [](const char* text) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t)
+      threads.emplace_back([text] {
+        for (int i = 0; i < kLines; ++i) Log(text);
+      });
+    for (auto& thread : threads) thread.join();
+  };
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("shoreline-log-" + std::to_string(::getpid()));
+  ASSERT_TRUE(LogSink::ToFile(file.string()));
+  logFrom("SCENE: a line written by one of two threads");
+  LogSink::ToStderr();
+  std::ifstream in(file);
+  int whole = 0;
+  for (std::string line; std::getline(in, line);)
+    whole += line == "SCENE: a line written by one of two threads";
+  EXPECT_EQ(whole, 2 * kLines);
+  std::filesystem::remove(file);
+
+  std::vector<std::string> captured;
+  {
+    LogSink::Scoped capture([&](std::string_view line) { captured.emplace_back(line); });
+    logFrom("PREFS: another");
+  }
+  EXPECT_EQ(captured.size(), size_t(2 * kLines));
 }
 
 }  // namespace

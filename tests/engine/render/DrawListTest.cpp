@@ -340,6 +340,32 @@ TEST(MeshTest, EveryPrimitiveFacesOutwardWithItsWindingAndBounds) {
             65u * 65u);  // waves bend it
 }
 
+// A registered mesh is made the first time it is asked for, once; registered again, it is
+// made anew when next asked for, and the library's version tells the renderer to follow.
+TEST(MeshTest, AMeshIsMadeWhenFirstAskedForAndAgainWhenReplaced) {
+  int made = 0;
+  auto box = [&made](float size) {
+    return [&made, size] {
+      ++made;
+      return MeshBuilder().Box(vec3(size)).Build();
+    };
+  };
+  const uint64_t before = MeshLibrary::version();
+  const MeshId id = MeshLibrary::Register("MeshTestBox", box(1));
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(MeshLibrary::Find("MeshTestBox"), id);
+  EXPECT_NEAR(MeshLibrary::Get(id).bounds.extents.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(MeshLibrary::Get(id).bounds.extents.x, 0.5f, 1e-5f);
+  EXPECT_EQ(made, 1);
+  const uint64_t registered = MeshLibrary::version();
+  EXPECT_GT(registered, before);
+  EXPECT_EQ(MeshLibrary::Register("MeshTestBox", box(3)), id);
+  EXPECT_GT(MeshLibrary::version(), registered);
+  EXPECT_EQ(made, 1);
+  EXPECT_NEAR(MeshLibrary::Get(id).bounds.extents.x, 1.5f, 1e-5f);
+  EXPECT_EQ(made, 2);
+}
+
 TEST_F(DrawListTest, CanvasWidgetsAreDrawnInTheirRectanglesInOrder) {
   Screen::SetSize(720, 1280);  // the canvas's reference size: one unit is one pixel
   GameObject& screen = world.CreateObject("hud");
