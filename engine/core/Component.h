@@ -49,6 +49,11 @@ class Component : public Object {
   // first call (the base version marks it), so only real work is dispatched each frame.
   virtual void Update() { skipUpdate_ = true; }
   virtual void LateUpdate() { skipLateUpdate_ = true; }
+  // A hook with nothing to do for a while rests: the frame passes over it without calling it or
+  // reading the component, as though it returned at once, and it keeps its place in the list,
+  // so it runs in the same order once woken (in the pass under way, if its place is still ahead).
+  void SetUpdateIdle(bool idle);
+  void SetLateUpdateIdle(bool idle);
 
  protected:
   virtual void Awake() {}
@@ -73,6 +78,7 @@ class Component : public Object {
   Transform* transform_ = nullptr;  // the object's own
   bool skipUpdate_ = false;
   bool skipLateUpdate_ = false;
+  bool updateIdle_ = false, lateUpdateIdle_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

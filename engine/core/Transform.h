@@ -114,6 +114,10 @@ class Transform {
   mutable glm::mat4 world_{1};
   mutable quat worldRotation_{1, 0, 0, 0};  // the parents' rotations and the own, normalised
   mutable bool dirty_ = false;
+  // Whether a child may have been worked out since the subtree was last marked: when none has,
+  // every child is dirty already and marking this node need not visit them (headless, nothing
+  // reads a fish's model parts, so its moves touch no child).
+  mutable bool cleanChild_ = false;
   uint32_t version_ = 0;
 };
 
