@@ -49,11 +49,6 @@ class Component : public Object {
   // first call (the base version marks it), so only real work is dispatched each frame.
   virtual void Update() { skipUpdate_ = true; }
   virtual void LateUpdate() { skipLateUpdate_ = true; }
-  // A hook with nothing to do for a while rests: the frame passes over it without calling it or
-  // reading the component, as though it returned at once, and it keeps its place in the list,
-  // so it runs in the same order once woken (in the pass under way, if its place is still ahead).
-  void SetUpdateIdle(bool idle);
-  void SetLateUpdateIdle(bool idle);
 
  protected:
   virtual void Awake() {}
@@ -67,6 +62,12 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+
+  // A hook with nothing to do for a while rests: the frame passes over it without calling it or
+  // reading the component, as though it returned at once, and it keeps its place in the list,
+  // so it runs in the same order once woken (in the pass under way, if its place is still ahead).
+  void SetUpdateIdle(bool idle);
+  void SetLateUpdateIdle(bool idle);
 
  private:
   friend class GameObject;
