@@ -256,7 +256,7 @@ namespace {
 // asked for from memory, and the transform of one nearer (its component has come in by then).
 template <class List>
 void FetchAhead(const List& list, size_t i) {
-  if (i + 6 < list.size() && !list[i + 6].idle) {
+  if (i + 6 < list.size() && !list[i + 6].idle && list[i + 6].component) {
     const char* ahead = reinterpret_cast<const char*>(list[i + 6].component);
     __builtin_prefetch(ahead);
     __builtin_prefetch(ahead + 64);  // a component's own fields begin in its second line
