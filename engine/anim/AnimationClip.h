@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Curve.h"
+#include "engine/core/Math.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
@@ -25,11 +26,22 @@ struct ActivationKey {
   bool active = false;  // from this time on
 };
 
+// The last turn a track posed: the Euler angles it started from, the time, and the angles and
+// rotation it gave. Objects that play a clip in step (a pond's fish, spawned together) ask for
+// the same turn one after the other, and take it from here instead of working it out again.
+struct PosedTurn {
+  bool filled = false;
+  float time = 0;
+  vec3 from{0}, angles{0};
+  quat rotation{1, 0, 0, 0};  // Euler(angles)
+};
+
 // What a clip does to one object.
 struct ClipTrack {
   std::string path;  // child path from the playing object ("Content/Icon"); empty for itself
   AxisCurves position, rotation, scale, color;  // local values; rotation in Euler degrees
   std::vector<ActivationKey> activation;        // in time order
+  mutable PosedTurn lastTurn;  // not content: shared by every player of the clip, see above
 };
 
 struct AnimationEvent {

@@ -69,6 +69,7 @@ bool AnimationPlayer::Refuse(std::string_view problem) const {
 
 void AnimationPlayer::Begin(int index) {
   current_ = index;
+  SetLateUpdateIdle(false);
   playhead_.Restart();
   bound_[index].Sample(0);
 }
@@ -83,7 +84,7 @@ bool AnimationPlayer::IsPlaying(std::string_view name) const {
 }
 
 void AnimationPlayer::LateUpdate() {
-  if (current_ < 0) return;
+  if (current_ < 0) return SetLateUpdateIdle(true);  // rests until a clip plays
   ClipBinding& binding = bound_[current_];
   // A clip with events is held here, so that it outlives handlers that replace it; one without
   // runs no handler (and saves a shared count's round trip, many players a frame).

@@ -26,6 +26,12 @@
 namespace engine {
 
 class AnimationPlayer : public Component {
+  // The state every frame reads comes first, beside the component's own.
+  std::vector<ClipBinding> bound_;
+  int default_ = -1;
+  int current_ = -1;
+  ClipPlayhead playhead_;
+
  public:
   std::vector<std::string> clips;  // editor-set: paths under assets/clips, without ".json"
   std::string clip;                // editor-set: the default clip, a path like those of `clips`
@@ -54,11 +60,6 @@ class AnimationPlayer : public Component {
   int Find(std::string_view name) const;
   void Begin(int index);
   bool Refuse(std::string_view problem) const;  // reports why a clip does not play; false
-
-  std::vector<ClipBinding> bound_;
-  int default_ = -1;
-  int current_ = -1;
-  ClipPlayhead playhead_;
 };
 
 }  // namespace engine

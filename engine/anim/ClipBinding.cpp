@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/anim/ClipPlayhead.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,27 @@ V Posed(V value, const AxisCurves& curves, float time) {
   for (int i = 0; i < V::length(); ++i)
     if (!curves.axis[i].keys.empty()) value[i] = curves.axis[i].Evaluate(time);
   return value;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The track's turn at `time` from the Euler angles `from`: the rotation, and its angles into
+// `angles`. Both depend on `from` and `time` alone, so the track's last turn is taken when
+// they are the very same bits.
+quat Turned(const ClipTrack& track, vec3 from, float time, vec3& angles) {
+  PosedTurn& last = track.lastTurn;
+  if (!last.filled || !SameBits(last.time, time) || !SameBits(last.from, from)) {
+    last.filled = true;
+    last.time = time;
+    last.from = from;
+    last.angles = Posed(from, track.rotation, time);
+    last.rotation = Euler(last.angles);
+  }
+  angles = last.angles;
+  return last.rotation;
 }
 
 bool ActiveAt(const std::vector<ActivationKey>& keys, float time) {
@@ -61,8 +83,7 @@ void ClipBinding::Sample(float time) {
     if (target.turns) {
       const vec3 from =
           t.LocalRotation() == target.posed ? target.posedAngles : t.LocalEulerAngles();
-      target.posedAngles = Posed(from, track.rotation, time);
-      t.SetLocalEulerAngles(target.posedAngles);
+      t.SetLocalRotation(Turned(track, from, time, target.posedAngles));
       target.posed = t.LocalRotation();
     }
     if (target.scales) t.SetLocalScale(Posed(t.LocalScale(), track.scale, time));

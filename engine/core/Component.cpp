@@ -8,6 +8,14 @@ namespace engine {
 const std::string& Component::name() const { return gameObject_->name(); }
 World& Component::world() const { return gameObject_->world(); }
 
+void Component::SetUpdateIdle(bool idle) {
+  if (updateIdle_ != idle) world().SetIdle(*this, false, idle);
+}
+
+void Component::SetLateUpdateIdle(bool idle) {
+  if (lateUpdateIdle_ != idle) world().SetIdle(*this, true, idle);
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

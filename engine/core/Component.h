@@ -63,6 +63,12 @@ class Component : public Object {
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
 
+  // A hook with nothing to do for a while rests: the frame passes over it without calling it or
+  // reading the component, as though it returned at once, and it keeps its place in the list,
+  // so it runs in the same order once woken (in the pass under way, if its place is still ahead).
+  void SetUpdateIdle(bool idle);
+  void SetLateUpdateIdle(bool idle);
+
  private:
   friend class GameObject;
   friend class World;
@@ -73,6 +79,7 @@ class Component : public Object {
   Transform* transform_ = nullptr;  // the object's own
   bool skipUpdate_ = false;
   bool skipLateUpdate_ = false;
+  bool updateIdle_ = false, lateUpdateIdle_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -12,6 +12,8 @@ void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
   ++version_;
+  if (!cleanChild_) return;
+  cleanChild_ = false;
   for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -44,6 +46,7 @@ void Transform::Recompute() const {
   if (parent_) {
     world_ = AffineProduct(parent_->WorldMatrix(), local);
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    parent_->cleanChild_ = true;
   } else {
     world_ = local;
     worldRotation_ = localRotation_;

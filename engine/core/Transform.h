@@ -105,16 +105,22 @@ class Transform {
   void Recompute() const;
   void Detach();
 
-  GameObject& gameObject_;
+  // What a frame reads and writes of most transforms comes first, together, so that a move,
+  // a pose or a clean read touches as few cache lines as it can.
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  mutable bool dirty_ = false;
+  // Whether a child may have been worked out since the subtree was last marked: when none has,
+  // every child is dirty already and marking this node need not visit them (headless, nothing
+  // reads a fish's model parts, so its moves touch no child).
+  mutable bool cleanChild_ = false;
+  uint32_t version_ = 0;
   vec3 localPosition_{0};
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1};
+  GameObject& gameObject_;
   mutable glm::mat4 world_{1};
   mutable quat worldRotation_{1, 0, 0, 0};  // the parents' rotations and the own, normalised
-  mutable bool dirty_ = false;
-  uint32_t version_ = 0;
+  std::vector<Transform*> children_;
 };
 
 }  // namespace engine

@@ -242,9 +242,9 @@ void World::RunStarts() {
     if (c->started_ || !c->activeAndEnabled_) continue;
     c->started_ = true;
     c->updateSlot_ = updateList_.size();
-    updateList_.push_back(c);
+    updateList_.push_back({c, c->updateIdle_});
     c->lateUpdateSlot_ = lateUpdateList_.size();
-    lateUpdateList_.push_back(c);
+    lateUpdateList_.push_back({c, c->lateUpdateIdle_});
     c->Start();
   }
   startingNow_.clear();
@@ -254,9 +254,15 @@ namespace {
 
 // The lists walk components scattered over the heap: while one runs, those a few places on are
 // asked for from memory, and the transform of one nearer (its component has come in by then).
-void FetchAhead(const std::vector<Component*>& list, size_t i) {
-  if (i + 6 < list.size()) __builtin_prefetch(list[i + 6]);
-  if (i + 3 < list.size() && list[i + 3]) __builtin_prefetch(&list[i + 3]->transform());
+template <class List>
+void FetchAhead(const List& list, size_t i) {
+  if (i + 6 < list.size() && !list[i + 6].idle && list[i + 6].component) {
+    const char* ahead = reinterpret_cast<const char*>(list[i + 6].component);
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(ahead + 64);  // a component's own fields begin in its second line
+  }
+  if (i + 3 < list.size() && !list[i + 3].idle && list[i + 3].component)
+    __builtin_prefetch(&list[i + 3].component->transform());
 }
 
 }  // namespace
@@ -264,11 +270,12 @@ void FetchAhead(const std::vector<Component*>& list, size_t i) {
 void World::RunUpdates() {
   for (size_t i = 0; i < updateList_.size(); ++i) {
     FetchAhead(updateList_, i);
-    Component* c = updateList_[i];
-    if (!c || !c->activeAndEnabled_) continue;
+    const Listed entry = updateList_[i];
+    Component* c = entry.component;
+    if (entry.idle || !c || !c->activeAndEnabled_) continue;
     c->Update();
     if (c->skipUpdate_) {
-      updateList_[i] = nullptr;
+      updateList_[i].component = nullptr;
       c->updateSlot_ = Component::kUnlisted;
       listsDirty_ = true;
     }
@@ -278,11 +285,12 @@ void World::RunUpdates() {
 void World::RunLateUpdates() {
   for (size_t i = 0; i < lateUpdateList_.size(); ++i) {
     FetchAhead(lateUpdateList_, i);
-    Component* c = lateUpdateList_[i];
-    if (!c || !c->activeAndEnabled_) continue;
+    const Listed entry = lateUpdateList_[i];
+    Component* c = entry.component;
+    if (entry.idle || !c || !c->activeAndEnabled_) continue;
     c->LateUpdate();
     if (c->skipLateUpdate_) {
-      lateUpdateList_[i] = nullptr;
+      lateUpdateList_[i].component = nullptr;
       c->lateUpdateSlot_ = Component::kUnlisted;
       listsDirty_ = true;
     }
@@ -290,21 +298,28 @@ void World::RunLateUpdates() {
 }
 
 void World::Unlist(Component& c) {
-  if (c.updateSlot_ != Component::kUnlisted) updateList_[c.updateSlot_] = nullptr;
-  if (c.lateUpdateSlot_ != Component::kUnlisted) lateUpdateList_[c.lateUpdateSlot_] = nullptr;
+  if (c.updateSlot_ != Component::kUnlisted) updateList_[c.updateSlot_].component = nullptr;
+  if (c.lateUpdateSlot_ != Component::kUnlisted)
+    lateUpdateList_[c.lateUpdateSlot_].component = nullptr;
   c.updateSlot_ = c.lateUpdateSlot_ = Component::kUnlisted;
   listsDirty_ = true;
+}
+
+void World::SetIdle(Component& c, bool lateUpdate, bool idle) {
+  (lateUpdate ? c.lateUpdateIdle_ : c.updateIdle_) = idle;
+  const size_t slot = lateUpdate ? c.lateUpdateSlot_ : c.updateSlot_;
+  if (slot != Component::kUnlisted) (lateUpdate ? lateUpdateList_ : updateList_)[slot].idle = idle;
 }
 
 void World::CompactLists() {
   if (!listsDirty_) return;
   listsDirty_ = false;
-  auto compact = [](std::vector<Component*>& list, size_t Component::*slot) {
+  auto compact = [](std::vector<Listed>& list, size_t Component::*slot) {
     size_t n = 0;
-    for (Component* c : list)
-      if (c) {
-        c->*slot = n;
-        list[n++] = c;
+    for (const Listed& entry : list)
+      if (entry.component) {
+        entry.component->*slot = n;
+        list[n++] = entry;
       }
     list.resize(n);
   };

@@ -167,6 +167,7 @@ class World {
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
   void Unlist(Component& c);
+  void SetIdle(Component& c, bool lateUpdate, bool idle);
   void MoveToScene(GameObject& object, Scene& scene);
   void CompactLists();
   template <class F>
@@ -208,7 +209,13 @@ class World {
   int batchDepth_ = 0;
   std::vector<Ref<Component>> pendingCreation_;
   std::vector<Ref<Component>> pendingStart_, startingNow_;
-  std::vector<Component*> updateList_, lateUpdateList_;
+  // A place in a per-frame list: its component (none once it has left) and whether that hook
+  // rests (Component::SetUpdateIdle), read here so that the pass does not touch the component.
+  struct Listed {
+    Component* component;
+    bool idle;
+  };
+  std::vector<Listed> updateList_, lateUpdateList_;
   bool listsDirty_ = false;
 
   struct PendingDestroy {

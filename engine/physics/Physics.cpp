@@ -262,8 +262,11 @@ bool Physics::Raycast(vec3 origin, vec3 direction, float maxDistance, LayerMask 
     const Proxy& proxy = proxies_[index];
     if (proxy.mark == mark) return;
     proxy.mark = mark;
+    // Triggers, the most in a crowded cell (fish), are passed over without reading their
+    // collider: the last step noted them, as it made the shapes the ray is tested against.
+    if (extents_[index].trigger) return;
     Collider& collider = *proxy.collider;
-    if (collider.isTrigger || !(layerMask & LayerBit(collider.layer()))) return;
+    if (!(layerMask & LayerBit(collider.layer()))) return;
     RayHit h;
     if (engine::Raycast(proxy.shape, origin, dir, nearest, h) &&
         (!nearestCollider || h.distance < nearest)) {

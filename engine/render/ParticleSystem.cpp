@@ -58,6 +58,7 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::PlaySelf() {
   playing_ = true;
+  SetUpdateIdle(false);
   cycleTime_ = 0;
   owed_ = 0;
   Emit(burst);
@@ -101,7 +102,7 @@ void ParticleSystem::Update() {
     p.position += p.velocity * dt;
     ++i;
   }
-  if (!playing_) return;
+  if (!playing_) return SetUpdateIdle(particles_.empty());  // rests until played again
   cycleTime_ += dt;
   owed_ += emissionRate * dt;
   Emit(int(owed_));

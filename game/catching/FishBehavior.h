@@ -18,12 +18,23 @@
 
 class FishBehavior : public engine::Component {
  public:
+  // First what every frame reads, so that it reads a fish from as few cache lines as it can:
+  // the run-time state, the turn and speed tuning, and the pond.
+  float targetSpeed = 0;  // the actual, smoothed speed
+  float speed = 0;        // the wanted speed
+  engine::vec3 targetPosition{0};
+  bool GettingChase = false;
+  bool isCatched = false;
+  bool isScapedBefore = false;
+  float rotationSpeed = 3;    // editor-set: radians per second toward the target
+  float speedChangeCoef = 2;  // editor-set: per second, how fast the speed follows the wanted one
+  // The pond: its position is the centre, its local scale x and z the size. Set by the spawner.
+  engine::Ref<engine::GameObject> walkArea;
+
   // Editor-set tuning.
-  float rotationSpeed = 3;    // radians per second toward the target
   float swimSpeed = 1;        // wandering
   float runSpeed = 3;         // fleeing, on the first chase
   float slowRunSpeed = 2;     // fleeing, once the fish has escaped a chase
-  float speedChangeCoef = 2;  // per second: how fast the speed follows the wanted one
   float swimHight = 0;        // height of wander points above the walk area
   float pointDistance = 3;    // how far ahead a flee point lies
   engine::Ref<Catchable> catchable;
@@ -33,17 +44,8 @@ class FishBehavior : public engine::Component {
   engine::Ref<engine::ParticleSystem> waterSplash;
   engine::Ref<engine::GameObject> graphic;
   engine::LayerMask layers = 0;  // what the path and water ray tests hit
-  // The pond: its position is the centre, its local scale x and z the size. Set by the spawner.
-  engine::Ref<engine::GameObject> walkArea;
 
-  // Run-time state.
-  float targetSpeed = 0;  // the actual, smoothed speed
-  float speed = 0;        // the wanted speed
-  engine::vec3 targetPosition{0};
-  engine::RaycastHit hit;
-  bool GettingChase = false;
-  bool isCatched = false;
-  bool isScapedBefore = false;
+  engine::RaycastHit hit;  // of the last ray test
 
   void Fields(engine::FieldVisitor& v);
 

@@ -30,21 +30,28 @@ void FishUIManager::Start() {
   }
 }
 
+// Most fish show nothing most of the time: the hooks rest until a catch starts (the bar) or a
+// part of the board comes up (a catch, or the lock sign), each of which wakes them.
 void FishUIManager::Update() {
   Fish* shown = fish.Get();
-  if (shown && shown->HasCatcher())
-    if (UIImage* bar = progressBar.Get()) bar->fillAmount = shown->CatchProgress();
+  if (!shown || !shown->HasCatcher()) return SetUpdateIdle(true);
+  if (UIImage* bar = progressBar.Get()) bar->fillAmount = shown->CatchProgress();
 }
 
-void FishUIManager::LateUpdate() { Arrange(); }
+void FishUIManager::LateUpdate() {
+  if (!Showing()) return SetLateUpdateIdle(true);
+  Arrange();
+}
 
-// Only the parts on show need the board turned and placed: most fish show nothing most of the
-// time. A part that comes up after this frame's LateUpdate (a catch started at the frame's
-// end) is arranged at once.
+bool FishUIManager::Showing() const {
+  return isLockActive || (catchProgressContent && catchProgressContent->activeSelf()) ||
+         (lockdAnim && lockdAnim->isPlaying());
+}
+
+// Only the parts on show need the board turned and placed. A part that comes up after this
+// frame's LateUpdate (a catch started at the frame's end) is arranged at once.
 void FishUIManager::Arrange() {
-  bool showing = isLockActive || (catchProgressContent && catchProgressContent->activeSelf()) ||
-                 (lockdAnim && lockdAnim->isPlaying());
-  if (!showing) return;
+  if (!Showing()) return;
   Camera* camera = Camera::main();
   if (!camera) return;
   transform().SetRotation(camera->transform().Rotation());
@@ -94,13 +101,17 @@ void FishUIManager::Place(const Camera& camera) {
 
 void FishUIManager::SetProgressShown(bool shown) {
   if (GameObject* content = catchProgressContent.Get()) content->SetActive(shown);
-  if (shown) Arrange();
+  if (!shown) return;
+  SetUpdateIdle(false);
+  SetLateUpdateIdle(false);
+  Arrange();
 }
 
 void FishUIManager::LockCheck() {
   Fish* shown = fish.Get();
   if (!shown || CurrentLevel::Value >= shown->RequiredLevel || isLockActive) return;
   isLockActive = true;
+  SetLateUpdateIdle(false);
   if (AnimationPlayer* player = lockdAnim.Get()) player->Play("LockPopUp");
   Arrange();
 }
@@ -113,4 +124,5 @@ Routine FishUIManager::LockPopDownLater() {
   co_await Seconds(Random::Range(0.5f, 1.5f));
   isLockActive = false;
   if (AnimationPlayer* player = lockdAnim.Get()) player->Play("LockPopDown");
+  SetLateUpdateIdle(false);  // arranged while it pops down
 }

@@ -39,6 +39,8 @@ class FishUIManager : public engine::Component {
   void LockCheck();
   void LockRelease();
   engine::Routine LockPopDownLater();
+  // Whether a part of the board is up: the lock sign, the bar, or the lock's pop animation.
+  bool Showing() const;
   // Turns the board to the camera and places it, while something of it shows.
   void Arrange();
   // Puts the board over its fish where FishBoardLayout finds room for what it shows.

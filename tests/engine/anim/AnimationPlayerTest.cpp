@@ -111,6 +111,36 @@ TEST_F(AnimationPlayerTest, ARotationIsPosedFromTheClipsOwnAnglesPastAQuarterTur
   EXPECT_LT(glm::distance(entry.transform().Up(), Euler(90, 90, 0) * kUp), 1e-4f);
 }
 
+// Players of one clip in step take the turn the first of them worked out; each still keeps
+// the angles of its own that the clip leaves alone, and one out of step its own time's turn.
+TEST_F(AnimationPlayerTest, PlayersOfAClipInStepEachKeepTheirOwnAngles) {
+  auto wag = Clip(R"({"length": 1, "loop": true, "tracks": {"": {"rotation": {"y": [[0, 0], [1, 90]]}}}})",
+                  "Wag");
+  struct Fish {
+    GameObject* object;
+    float pitch;
+    int late;  // frames after the others that it starts
+  };
+  std::vector<Fish> school;
+  for (auto [pitch, late] : {std::pair{0.f, 0}, {30.f, 0}, {0.f, 0}, {30.f, 2}}) {
+    GameObject& fish = world.CreateObject("Fish");
+    fish.transform().SetLocalEulerAngles({pitch, 0, 0});
+    fish.AddComponent<AnimationPlayer>().AddClip(wag);
+    school.push_back({&fish, pitch, late});
+  }
+  for (int frame = 0; frame <= 5; ++frame) {
+    for (const Fish& fish : school)
+      if (fish.late == frame) fish.object->GetComponent<AnimationPlayer>()->Play("Wag");
+    Frames(1);
+  }
+  for (const Fish& fish : school) {
+    const float yaw = 9.f * (6 - fish.late);  // 90 degrees a second, 10 frames a second
+    EXPECT_LT(glm::distance(fish.object->transform().Forward(),
+                            Euler(fish.pitch, yaw, 0) * kForward), 1e-4f)
+        << "pitch " << fish.pitch << ", " << fish.late << " frames late";
+  }
+}
+
 // The shipped loading mark: a default clip that loops, from the content files.
 TEST_F(AnimationPlayerTest, TheDefaultClipPlaysWheneverThePlayerIsEnabled) {
   const auto previousFolder = Assets::Folder();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/support/FrameStep.h"
 #include "tests/support/Recorder.h"
 
@@ -47,6 +49,57 @@ TEST_F(LifecycleTest, ObjectCreatedDuringAFrameStartsOnTheNextFrame) {
   EXPECT_EQ(Take(), (Lines{"late.Awake", "late.OnEnable"}));
   world.Frame(kStep);
   EXPECT_EQ(Take(), (Lines{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+// A recorder whose Update rests once it has run, until woken; and one that wakes it from its
+// own Update when told to.
+struct Napper : Recorder {
+  using Recorder::Recorder;
+  void Update() override {
+    Recorder::Update();
+    SetUpdateIdle(true);
+  }
+  void Wake() { SetUpdateIdle(false); }
+};
+struct Waker : Recorder {
+  using Recorder::Recorder;
+  void Update() override {
+    Recorder::Update();
+    if (std::exchange(wake, false)) napper->Wake();
+  }
+  Napper* napper = nullptr;
+  bool wake = false;
+};
+
+TEST_F(LifecycleTest, AnIdleHookIsPassedOverAndRunsInItsOwnPlaceOnceWoken) {
+  GameObject& first = world.CreateObject("first");
+  first.AddComponent<Recorder>("f");
+  auto& waker = world.CreateObject("w").AddComponent<Waker>("w");
+  auto& napper = world.CreateObject("n").AddComponent<Napper>("n");
+  world.CreateObject("b").AddComponent<Recorder>("b");
+  waker.napper = &napper;
+  world.Frame(kStep);
+  Take();
+  world.Frame(kStep);
+  EXPECT_EQ(Take(), (Lines{"f.Update", "w.Update", "b.Update", "f.LateUpdate", "w.LateUpdate",
+                           "n.LateUpdate", "b.LateUpdate"}))
+      << "resting, its Update is passed over; its LateUpdate runs on";
+
+  waker.wake = true;
+  world.Frame(kStep);
+  EXPECT_EQ(Take(), (Lines{"f.Update", "w.Update", "n.Update", "b.Update", "f.LateUpdate",
+                           "w.LateUpdate", "n.LateUpdate", "b.LateUpdate"}))
+      << "woken by one ahead of it, it runs in the same pass, in its own place";
+
+  world.Destroy(first);  // the lists close up behind it: the rest keeps its state and order
+  world.Frame(kStep);
+  Take();
+  world.Frame(kStep);
+  EXPECT_EQ(Take(), (Lines{"w.Update", "b.Update", "w.LateUpdate", "n.LateUpdate", "b.LateUpdate"}));
+  napper.Wake();
+  world.Frame(kStep);
+  EXPECT_EQ(Take(), (Lines{"w.Update", "n.Update", "b.Update", "w.LateUpdate", "n.LateUpdate",
+                           "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledComponentForEnable) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
@@ -77,6 +79,31 @@ TEST(TransformTest, WorldRotationAndPositionFollowEveryChangeAbove) {
   ExpectNear(leaf.LocalRotation() * kForward, kRight, "is undone by the parents' turns");
   leaf.SetPosition({5, 1, 5});
   ExpectNear(leaf.Position(), {5, 1, 5}, "a world position set under them");
+}
+
+// A move marks only the parts read since the last one (most are not read between moves):
+// whichever parts are read in whatever turn, each follows every move above it.
+TEST(TransformTest, PartsReadNowAndThenFollowEveryMoveAbove) {
+  World world;
+  Transform& body = world.CreateObject("body").transform();
+  Transform& model = world.CreateObject("model", &body).transform();
+  Transform& tail = world.CreateObject("tail", &model).transform();
+  Transform& sign = world.CreateObject("sign", &body).transform();
+  tail.SetLocalPosition({0, 0, -1});
+  sign.SetLocalPosition({0, 1, 0});
+  const std::string_view reads[] = {"tail", "", "sign", "model", "", "tail", "sign", "", "tail"};
+  float x = 0;
+  for (std::string_view read : reads) {
+    body.SetPosition({x += 1, 0, 0});
+    body.SetPosition({x += 1, 0, 0});  // a second move, the subtree dirty already
+    if (read == "tail") ExpectNear(tail.Position(), {x, 0, -1}, "the tail");
+    if (read == "sign") ExpectNear(sign.Position(), {x, 1, 0}, "the sign");
+    if (read == "model") ExpectNear(model.Position(), {x, 0, 0}, "the model");
+  }
+  ExpectNear(tail.Position(), {x, 0, -1}, "the tail at the end");
+  ExpectNear(sign.Position(), {x, 1, 0}, "the sign at the end");
+  model.SetLocalPosition({0, 0, 1});
+  ExpectNear(tail.Position(), {x, 0, 0}, "a move of the middle reaches the tail");
 }
 
 TEST(TransformTest, ForwardAxisEulerAndLookRotation) {
