@@ -325,6 +325,11 @@ int main(int argc, char** argv) {
     Log(opened.error);
     return 1;
   }
+  if (!options->saveTrace.empty() && !opened.store->TraceTo(options->saveTrace, error)) {
+    std::fprintf(stderr, "shoreline: cannot write the save trace %s (%s)\n",
+                 options->saveTrace.c_str(), error.c_str());
+    return 2;
+  }
   // A recorded session replays with the seed it was recorded with.
   const uint64_t seed = script && script->seed() ? *script->seed() : options->seed;
   Random::InitState(seed);
