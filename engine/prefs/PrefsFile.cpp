@@ -316,14 +316,15 @@ PrefsFile::PrefsFile(fs::path path, FolderLock lock, SqliteDb db, std::string re
       writable_(readOnlyReason_.empty()) {}
 
 std::string PrefsFile::Prepare() {
+  const std::string kPutFrame =
+      "INSERT OR REPLACE INTO prefs(key, value) VALUES ('" + std::string(kFrameKey) + "', ?1)";
   const std::pair<SqliteStatement*, std::string> statements[] = {
       {&begin_, "BEGIN"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
       {&erase_, "DELETE FROM prefs WHERE key = ?1"},
       {&eraseAll_, "DELETE FROM prefs"},
-      {&putFrame_, "INSERT OR REPLACE INTO prefs(key, value) VALUES ('" + std::string(kFrameKey) +
-                       "', ?1)"},
+      {&putFrame_, kPutFrame},
   };
   for (const auto& [statement, sql] : statements) {
     if (db_.Prepare(sql, *statement) != SQLITE_OK) return db_.Error();

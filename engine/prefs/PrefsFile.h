@@ -19,8 +19,8 @@
 #include <string_view>
 
 #include "engine/prefs/FolderLock.h"
-#include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/SqliteDb.h"
 
 namespace engine {
@@ -46,8 +46,8 @@ class PrefsFile {
   // The last frame the file holds, as Load found it (0 for a new file).
   uint64_t savedFrame() const { return savedFrame_; }
 
-  // Writes the batch, with its last frame's number, as one transaction. On failure nothing of it is saved and `error` says
-  // why in a few words (for the player: "the disk is full").
+  // Writes the batch, with the number of its last frame, as one transaction. On failure nothing
+  // of it is saved and `error` says why in a few words (for the player: "the disk is full").
   bool Write(const PrefsBatch& batch, std::string& error);
   // Whether the log has grown enough to fold it in.
   bool LogIsLong() const;
@@ -75,7 +75,7 @@ class PrefsFile {
   SqliteStatement putRows_[kPutSizes];
   PrefsChange rows_[kMaxRows];
   int rowCount_ = 0;
-  int logPages_ = 0;      // in the write-ahead log after the last commit
+  int logPages_ = 0;  // in the write-ahead log after the last commit
   uint64_t savedFrame_ = 0;
   std::string failure_;  // why the running transaction failed, from its first failed step
   std::string readOnlyReason_;

@@ -14,8 +14,7 @@ constexpr int kNapsBeforeSleep = 250;
 
 }  // namespace
 
-PrefsWriter::PrefsWriter(PrefsFile& file, Mode mode)
-    : file_(file), savedFrame_(file.savedFrame()) {
+PrefsWriter::PrefsWriter(PrefsFile& file, Mode mode) : file_(file), savedFrame_(file.savedFrame()) {
   if (mode == Mode::Thread) thread_ = std::thread([this] { Run(); });
 }
 
@@ -75,7 +74,8 @@ void PrefsWriter::Write() {
     batch_.saved = true;
   } else {
     batch_.saved = file_.Write(batch_, batch_.error);
-    if (trace_) batch_.saved ? trace_->Saved(batch_.lastFrame) : trace_->Failed(batch_.lastFrame);
+    if (trace_ && batch_.saved) trace_->Saved(batch_.lastFrame);
+    if (trace_ && !batch_.saved) trace_->Failed(batch_.lastFrame);
   }
   if (!batch_.saved) return;
   savedFrame_.store(batch_.lastFrame, std::memory_order_release);
