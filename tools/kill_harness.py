@@ -260,12 +260,18 @@ def main():
     store = read_store(save)
 
     def play(name, **how):
-        """One round and its checks."""
+        """One round and its checks; a killed round must not have ended by itself, the last
+        must exit cleanly."""
         nonlocal failures, losing, store
         log, trace = os.path.join(logs, name + ".log"), os.path.join(logs, name + ".trace")
         code = run(args.game, save, how.pop("seed"), log, trace, **how)
         after = read_store(save)
-        problems, lost = check_frames(store, Trace.read(trace), after, clean="seconds" in how)
+        clean = "seconds" in how
+        problems, lost = check_frames(store, Trace.read(trace), after, clean)
+        if clean and code != 0:
+            problems.append("the game exited with %d" % code)
+        elif not clean and code != -signal.SIGKILL:
+            problems.append("the game ended by itself before the kill (exit %d)" % code)
         if after.integrity != "ok":
             problems.append("the store fails the integrity check: " + after.integrity)
         problems += log_lines(log)
@@ -274,21 +280,19 @@ def main():
         failures += len(problems)
         losing += lost > 0
         store = after
-        return code
+        if not problems:  # only a failed round's log and trace are worth keeping
+            for kept in (log, trace):
+                if os.path.exists(kept):
+                    os.remove(kept)
 
     for n in range(1, args.rounds + 1):
-        code = play("round%d" % n, seed=args.seed + n, kill_after=draw.uniform(0.05, args.longest))
-        if code != -signal.SIGKILL:
-            failures += 1
-            print("round%d: the game ended by itself before the kill (exit %d)" % (n, code))
+        play("round%d" % n, seed=args.seed + n, kill_after=draw.uniform(0.05, args.longest))
     # A last run that finds the last kill's leavings, plays a little and quits.
-    code = play("last", seed=args.seed, seconds=20)
-    if code != 0:
-        failures += 1
-        print("the last run exited with %d (log: %s)" % (code, os.path.join(logs, "last.log")))
+    play("last", seed=args.seed, seconds=20)
 
     print("%d kills, %d failures, %.0f s; %d kills came while the writer was saving a batch "
-          "(save %s)" % (args.rounds, failures, time.monotonic() - began, losing, save))
+          "(save %s%s)" % (args.rounds, failures, time.monotonic() - began, losing, save,
+                           ", logs %s" % logs if failures else ""))
     if not args.save:
         shutil.rmtree(save, ignore_errors=True)
     if failures == 0:
