@@ -255,7 +255,7 @@ def main():
     save = args.save or tempfile.mkdtemp(prefix="shoreline-kills-")
     logs = tempfile.mkdtemp(prefix="shoreline-kill-logs-")
     failures = 0
-    losing = 0  # kills that lost the batch the writer had in hand
+    losing = 0  # kills that lost the batch the writer had in hand (never more than that one)
     began = time.monotonic()
     store = read_store(save)
 
@@ -290,7 +290,7 @@ def main():
     # A last run that finds the last kill's leavings, plays a little and quits.
     play("last", seed=args.seed, seconds=20)
 
-    print("%d kills, %d failures, %.0f s; %d kills came while the writer was saving a batch "
+    print("%d kills, %d failures, %.0f s; %d kills lost the batch the writer had in hand "
           "(save %s%s)" % (args.rounds, failures, time.monotonic() - began, losing, save,
                            ", logs %s" % logs if failures else ""))
     if not args.save:
