@@ -54,7 +54,9 @@ def read_store(folder):
             with sqlite3.connect(path) as db:
                 db.text_factory = bytes
                 answer = db.execute("PRAGMA integrity_check").fetchone()[0].decode()
-                values = dict(db.execute("SELECT key, value FROM prefs"))
+                # A kill while the game made the file can leave it without its table yet.
+                made = db.execute("SELECT 1 FROM sqlite_master WHERE name = 'prefs'").fetchone()
+                values = dict(db.execute("SELECT key, value FROM prefs")) if made else {}
         except sqlite3.Error as error:
             return Store(str(error))
     frame = values.pop(FRAME_KEY, 0)

@@ -65,6 +65,13 @@ class FrameCheck(unittest.TestCase):
                 else:
                     self.assertTrue(any(says in p for p in problems), problems)
 
+    def test_a_store_killed_before_its_table_was_made_holds_nothing(self):
+        with tempfile.TemporaryDirectory() as folder:
+            sqlite3.connect(os.path.join(folder, "prefs.sqlite")).execute(
+                "PRAGMA journal_mode=WAL").fetchone()
+            store = harness.read_store(folder)
+        self.assertEqual((store.integrity, store.values, store.frame), ("ok", {}, 0))
+
     def test_a_clean_end_saves_every_batch(self):
         problems, _ = harness.check_frames(BEFORE, harness.Trace.parse(TRACE),
                                            harness.Store(values=AT_12, frame=12), clean=True)
