@@ -40,7 +40,7 @@ const char* CommandLine::Usage() {
          "                 [--dump-scene FILE] [--dump-prefs FILE] [--input FILE]\n"
          "                 [--screenshot FILE] [--audio-wav FILE] [--size WxH] [--fps N]\n"
          "                 [--fullscreen] [--dev] [--autoplay] [--report FILE]\n"
-         "                 [--record FILE] [--help] [--version]\n"
+         "                 [--record FILE] [--save-trace FILE] [--help] [--version]\n"
          "  --headless          run without a window (also the fallback when there is no display)\n"
          "  --frames N          stop after N frames (N >= 0)\n"
          "  --seconds S         stop after S seconds of game time\n"
@@ -71,6 +71,8 @@ const char* CommandLine::Usage() {
          "                      (FILE with .csv) of the run\n"
          "  --record FILE       record a window run's input and frame steps into FILE, which\n"
          "                      --input FILE replays headless frame for frame\n"
+         "  --save-trace FILE   append to FILE each batch of changes handed to the save's\n"
+         "                      writer and each one it saved (for tools/kill_harness.py)\n"
          "  --fps N             the most frames a second a window draws (1 to 1000, default 60)\n"
          "  --fullscreen        open the window full screen (F11 or Alt+Enter switches)\n"
          "  --dev               developer tools: F3 shows the frame overlay, F12 saves a\n"
@@ -111,6 +113,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--report", [&](const std::string& v) { return !v.empty() && (c.report = v, true); }},
       {"--record", [&](const std::string& v) { return !v.empty() && (c.record = v, true); }},
       {"--audio-wav", [&](const std::string& v) { return !v.empty() && (c.audioWav = v, true); }},
+      {"--save-trace", [&](const std::string& v) { return !v.empty() && (c.saveTrace = v, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, c.width, c.height); }},
       {"--fps",
        [&](const std::string& v) { return ParseNumber(v, c.fps) && c.fps >= 1 && c.fps <= 1000; }},

@@ -28,6 +28,7 @@ struct CommandLine {
   std::string report;         // the balance report (HTML, with its series as CSV beside it)
   std::string record;         // a window run's input and frame steps, as an --input script
   std::string audioWav;       // the mix of a headless run, as a WAV file
+  std::string saveTrace;      // what the store hands to its writer and saves, for the kill harness
   int width = 0, height = 0;  // --size: the window, or the screen a headless run pretends
   int fps = 60;               // the most frames a second a window run draws
 

@@ -243,6 +243,11 @@ int Run(const CommandLine& options, std::optional<ScriptedInput> script, GameRea
     return 1;
   }
   PrefsStore& store = *ready.save().store;
+  if (std::string error; !options.saveTrace.empty() && !store.TraceTo(options.saveTrace, error)) {
+    std::fprintf(stderr, "shoreline: cannot write the save trace %s (%s)\n",
+                 options.saveTrace.c_str(), error.c_str());
+    return 2;
+  }
   Assets::SetFolder(content);
   std::string summary;
   bool ok = true;

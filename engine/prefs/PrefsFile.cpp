@@ -316,12 +316,15 @@ PrefsFile::PrefsFile(fs::path path, FolderLock lock, SqliteDb db, std::string re
       writable_(readOnlyReason_.empty()) {}
 
 std::string PrefsFile::Prepare() {
+  const std::string kPutFrame =
+      "INSERT OR REPLACE INTO prefs(key, value) VALUES ('" + std::string(kFrameKey) + "', ?1)";
   const std::pair<SqliteStatement*, std::string> statements[] = {
       {&begin_, "BEGIN"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
       {&erase_, "DELETE FROM prefs WHERE key = ?1"},
       {&eraseAll_, "DELETE FROM prefs"},
+      {&putFrame_, kPutFrame},
   };
   for (const auto& [statement, sql] : statements) {
     if (db_.Prepare(sql, *statement) != SQLITE_OK) return db_.Error();
@@ -363,7 +366,9 @@ void PrefsFile::Load(const std::function<void(std::string_view key, PrefValue va
   if (rc == SQLITE_OK) rc = rows.Step();
   for (; rc == SQLITE_ROW; rc = rows.Step()) {
     const std::string_view key = rows.ColumnText(0);
-    if (std::optional<PrefValue> value = ReadValue(rows)) {
+    if (key == kFrameKey) {
+      ReadFrame(rows);
+    } else if (std::optional<PrefValue> value = ReadValue(rows)) {
       visit(key, std::move(*value));
     } else {
       Log("PREFS: " + path_.string() + " holds a value under \"" + std::string(key) +
@@ -373,6 +378,17 @@ void PrefsFile::Load(const std::function<void(std::string_view key, PrefValue va
   if (rc != SQLITE_DONE) Log("PREFS: could not read all of " + path_.string() + ": " + db_.Error());
   rows = {};
   if (!writable_) db_ = {};  // read; writing opens a connection of its own
+}
+
+// A frame number we did not write counts the save's frames from 0 again: only the kill
+// harness reads it, and nothing of the player's depends on it.
+void PrefsFile::ReadFrame(const SqliteStatement& row) {
+  if (row.ColumnType(1) == SQLITE_INTEGER && row.ColumnInt(1) >= 0) {
+    savedFrame_ = static_cast<uint64_t>(row.ColumnInt(1));
+  } else {
+    Log("PREFS: " + path_.string() + " holds no frame number under \"" + std::string(kFrameKey) +
+        "\"; counting the save's frames from 0");
+  }
 }
 
 bool PrefsFile::Write(const PrefsBatch& batch, std::string& error) {
@@ -389,6 +405,7 @@ bool PrefsFile::Write(const PrefsBatch& batch, std::string& error) {
     }
   }
   WritePuts();
+  Run(putFrame_, putFrame_.BindInt(1, static_cast<sqlite3_int64>(batch.lastFrame)));
   Run(commit_);
   if (failure_.empty()) return true;
   rollback_.Run();  // fails harmlessly when BEGIN itself failed

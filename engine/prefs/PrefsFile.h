@@ -4,10 +4,14 @@
 // game may not write (a read-only file, folder or disk) is opened for reading: its values load,
 // and every write tries to open it for writing again until that works.
 //
+// Each transaction also writes the number of the last frame it holds under kFrameKey, a row of
+// the store's own that game code never sees, so the file says how far the save has got.
+//
 // Open and Load run on the frame thread before the writer starts; Write and Checkpoint then run
 // on the writer only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,8 +19,8 @@
 #include <string_view>
 
 #include "engine/prefs/FolderLock.h"
-#include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/SqliteDb.h"
 
 namespace engine {
@@ -28,6 +32,7 @@ class PrefsFile {
     std::string error;                // why, when there is no file
   };
   static OpenResult Open(const std::filesystem::path& folder);
+  static constexpr std::string_view kFrameKey = "Store.SavedFrame";
   PrefsFile(const PrefsFile&) = delete;
   PrefsFile& operator=(const PrefsFile&) = delete;
 
@@ -38,9 +43,11 @@ class PrefsFile {
   // Hands over every stored value. A row we could not have written (a blob, an int too large)
   // is logged and skipped, and stays in the file untouched.
   void Load(const std::function<void(std::string_view key, PrefValue value)>& visit);
+  // The last frame the file holds, as Load found it (0 for a new file).
+  uint64_t savedFrame() const { return savedFrame_; }
 
-  // Writes the batch as one transaction. On failure nothing of it is saved and `error` says
-  // why in a few words (for the player: "the disk is full").
+  // Writes the batch, with the number of its last frame, as one transaction. On failure nothing
+  // of it is saved and `error` says why in a few words (for the player: "the disk is full").
   bool Write(const PrefsBatch& batch, std::string& error);
   // Whether the log has grown enough to fold it in.
   bool LogIsLong() const;
@@ -51,6 +58,7 @@ class PrefsFile {
   PrefsFile(std::filesystem::path path, FolderLock lock, SqliteDb db, std::string readOnly);
   std::string Prepare();
   bool OpenForWriting(std::string& error);
+  void ReadFrame(const SqliteStatement& row);
   void Put(const PrefsChange& change);
   void WritePuts();
   void Run(SqliteStatement& statement, int bound = SQLITE_OK);
@@ -63,11 +71,12 @@ class PrefsFile {
   std::filesystem::path path_;
   FolderLock lock_;  // released last, after the file is closed; none while the folder refuses it
   SqliteDb db_;      // for reading only while readOnlyReason_ is set
-  SqliteStatement begin_, commit_, rollback_, erase_, eraseAll_;
+  SqliteStatement begin_, commit_, rollback_, erase_, eraseAll_, putFrame_;
   SqliteStatement putRows_[kPutSizes];
   PrefsChange rows_[kMaxRows];
   int rowCount_ = 0;
-  int logPages_ = 0;      // in the write-ahead log after the last commit
+  int logPages_ = 0;  // in the write-ahead log after the last commit
+  uint64_t savedFrame_ = 0;
   std::string failure_;  // why the running transaction failed, from its first failed step
   std::string readOnlyReason_;
   bool writable_;  // the writer's to read and change once it has started

@@ -46,6 +46,7 @@ PrefsStore::PrefsStore(std::unique_ptr<PrefsFile> file, WriterMode writer)
   file_->Load([&](std::string_view key, PrefValue value) {
     entries_.emplace(key, Entry{std::move(value)});
   });
+  frames_ = file_->savedFrame();
   if (!file_->readOnlyReason().empty()) {
     saveError_ = file_->readOnlyReason();
     Log("PREFS: cannot write " + file_->path().string() + " (" + saveError_ +
@@ -105,6 +106,7 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
+  if (Refused(key)) return;
   auto it = entries_.find(key);
   // Kept as a deletion even when missing here: the file may hold a row we skipped as unreadable.
   if (it == entries_.end()) it = entries_.emplace(key, Entry{0, false}).first;
@@ -129,6 +131,7 @@ void PrefsStore::DeleteAll() {
 // write; a string goes into the room the old one had.
 template <typename T, typename V>
 void PrefsStore::Set(std::string_view key, const V& value) {
+  if (Refused(key)) return;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     it = entries_.emplace(key, Entry{PrefValue(std::in_place_type<T>, value)}).first;
@@ -144,6 +147,12 @@ void PrefsStore::Set(std::string_view key, const V& value) {
     entry.present = true;
   }
   MarkPending(*it);
+}
+
+bool PrefsStore::Refused(std::string_view key) const {
+  if (key != PrefsFile::kFrameKey) return false;
+  Log("PREFS: \"" + std::string(key) + "\" is where the store keeps its frame number; not written");
+  return true;
 }
 
 void PrefsStore::MarkPending(Node& node) {
@@ -223,8 +232,31 @@ void PrefsStore::Hand(bool checkpoint) {
   pending_.clear();
   wipe_ = false;
   awaiting_ = true;
+  if (trace_) Record(batch);
   writer_->Submit();
   TakeOutcome();  // an inline writer is done already
+}
+
+bool PrefsStore::TraceTo(const std::filesystem::path& file, std::string& error) {
+  if (!writer_) {
+    error = "an in-memory store saves nothing";
+    return false;
+  }
+  writer_->Wait();
+  trace_ = PrefsTrace::Open(file, error);
+  if (!trace_) return false;
+  trace_->Opened(frames_);
+  writer_->TraceTo(trace_.get());
+  return true;
+}
+
+// Before the writer may start on the batch, so a kill never finds a frame saved but not traced.
+void PrefsStore::Record(const PrefsBatch& batch) {
+  if (!batch.empty()) trace_->Handed(batch);
+  if (trace_->broken() && !traceBroken_) {
+    traceBroken_ = true;
+    Log("PREFS: the save trace cannot be written; it misses what is saved from now on");
+  }
 }
 
 void PrefsStore::TakeOutcome() {

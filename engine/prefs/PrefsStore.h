@@ -20,6 +20,10 @@
 // changes stay pending and go again with every frame until they are saved. SaveError() says why
 // meanwhile, so the game can tell the player; Dump() marks the values not on disk.
 //
+// The file also holds the number of the last frame it has saved: the store counts its frames on
+// from there, over every run of the save, and TraceTo() records each batch handed to the writer
+// and each one saved, so the kill harness can check that a kill loses only frames not yet saved.
+//
 // One running copy of the game owns a save folder (a flock on <folder>/prefs.lock); a second copy,
 // or a second store in the same process, is refused. A file that is damaged (not a database, a
 // format or layout of someone else's) is moved aside to prefs.sqlite.corrupt-<date>-<time> and
@@ -39,6 +43,7 @@
 
 #include "engine/core/WorldSystem.h"
 #include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsTrace.h"
 #include "engine/prefs/PrefsWriter.h"
 
 namespace engine {
@@ -80,7 +85,8 @@ class PrefsStore final : public WorldSystem {
   const PrefValue* Get(std::string_view key) const;
 
   // A write replaces the key's value whatever its kind. NaN is refused (logged, value kept),
-  // since SQLite cannot store it.
+  // since SQLite cannot store it, and so is the key the file keeps its frame number under
+  // (PrefsFile::kFrameKey).
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -100,10 +106,16 @@ class PrefsStore final : public WorldSystem {
   // Why the last try to save failed, in a few words for the player ("the disk is full"); empty
   // while saving works, and always for an in-memory store. Valid until the next frame ends.
   std::string_view SaveError() const { return saveError_; }
-  // How many frames (CommitFrame calls) are on disk: each one with all before it.
+  // How many frames (CommitFrame calls, over every run of the save) are on disk: each one with
+  // all before it.
   uint64_t SavedFrames() const;
   // Keys whose value in memory the file does not hold yet (changed or deleted).
   size_t UnsavedCount() const;
+
+  // For the kill harness: appends to `file` the frame the store starts from, every batch handed
+  // to the writer and every batch it saved (PrefsTrace.h). Call it before the first frame ends;
+  // false, with `error` saying why, when the file cannot be opened or the store has no file.
+  bool TraceTo(const std::filesystem::path& file, std::string& error);
 
   // The world's last step of every frame: CommitFrame().
   void EndFrame() override;
@@ -134,11 +146,13 @@ class PrefsStore final : public WorldSystem {
   PrefsStore(std::unique_ptr<PrefsFile> file, WriterMode writer);
   template <typename T, typename V>
   void Set(std::string_view key, const V& value);
+  bool Refused(std::string_view key) const;
   void MarkPending(Node& node);
   bool Unsaved(const Entry& entry) const { return entry.pending || entry.handed; }
   // Hands the pending changes over when the writer is idle, after taking in what it did.
   void Hand(bool checkpoint);
   void TakeOutcome();
+  void Record(const PrefsBatch& batch);
   bool Settle(bool checkpoint);
   void ForgetPending();
 
@@ -148,9 +162,11 @@ class PrefsStore final : public WorldSystem {
   std::vector<Node*> handed_;   // the entries marked handed
   bool wipe_ = false;           // DeleteAll() since the last handing over
   bool awaiting_ = false;       // a batch is with the writer, or its outcome not yet taken
-  uint64_t frames_ = 0;         // CommitFrame calls so far
+  uint64_t frames_ = 0;         // CommitFrame calls so far, from the frame the file holds
+  bool traceBroken_ = false;    // said so in the log
   std::string saveError_;
   std::string checkpointError_;
+  std::unique_ptr<PrefsTrace> trace_;    // before the writer, which records into it
   std::unique_ptr<PrefsFile> file_;      // null for an in-memory store
   std::unique_ptr<PrefsWriter> writer_;  // after file_, which it writes, so it ends first
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsTrace.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kNapsBeforeSleep = 250;
 
 }  // namespace
 
-PrefsWriter::PrefsWriter(PrefsFile& file, Mode mode) : file_(file) {
+PrefsWriter::PrefsWriter(PrefsFile& file, Mode mode) : file_(file), savedFrame_(file.savedFrame()) {
   if (mode == Mode::Thread) thread_ = std::thread([this] { Run(); });
 }
 
@@ -69,7 +70,13 @@ void PrefsWriter::Run() {
 }
 
 void PrefsWriter::Write() {
-  batch_.saved = batch_.empty() || file_.Write(batch_, batch_.error);
+  if (batch_.empty()) {
+    batch_.saved = true;
+  } else {
+    batch_.saved = file_.Write(batch_, batch_.error);
+    if (trace_ && batch_.saved) trace_->Saved(batch_.lastFrame);
+    if (trace_ && !batch_.saved) trace_->Failed(batch_.lastFrame);
+  }
   if (!batch_.saved) return;
   savedFrame_.store(batch_.lastFrame, std::memory_order_release);
   if (batch_.checkpoint || file_.LogIsLong()) file_.Checkpoint(batch_.checkpointError);

@@ -23,11 +23,13 @@
 namespace engine {
 
 class PrefsFile;
+class PrefsTrace;
 
 class PrefsWriter {
  public:
   enum class Mode { Thread, Inline };
 
+  // Starts from the frame the file holds.
   PrefsWriter(PrefsFile& file, Mode mode);
   // Finishes the batch in hand first.
   ~PrefsWriter();
@@ -43,6 +45,8 @@ class PrefsWriter {
   void Wait();
   // The last frame of the last batch saved: every frame up to it is on disk. Any thread.
   uint64_t savedFrame() const { return savedFrame_.load(std::memory_order_acquire); }
+  // From now on the writer records what it saved there too; set it while the writer is idle.
+  void TraceTo(PrefsTrace* trace) { trace_ = trace; }
 
  private:
   enum State : int { kIdle, kWriting, kStopping };
@@ -57,7 +61,8 @@ class PrefsWriter {
   std::atomic<bool> sleeping_{false};  // the writer waits to be woken, not napping
   std::mutex mutex_;                   // only for wake_
   std::condition_variable wake_;
-  std::atomic<uint64_t> savedFrame_{0};
+  std::atomic<uint64_t> savedFrame_;
+  PrefsTrace* trace_ = nullptr;
   std::thread thread_;  // last, so it starts after everything it uses; none inline
 };
 

@@ -101,12 +101,14 @@ TEST_F(HeadlessRunTest, BadOptionsPrintTheUsageAndExitWithTwo) {
                        "--seconds 1e14 --dt 1e-6",
                        "--input /nonexistent/input.txt",
                        "--input /tmp",
-                       "--input /dev/zero"};
+                       "--input /dev/zero",
+                       "--save-trace /nonexistent/save.trace"};
   for (const char* args : bad) {
-    RunResult run = Shoreline(args);
+    RunResult run = Shoreline(std::string(args) + " --save " + save.string());
     EXPECT_EQ(run.exitCode, 2) << args;
     bool explained = run.output.find("usage: shoreline") != std::string::npos ||
-                     run.output.find("cannot read the input script") != std::string::npos;
+                     run.output.find("cannot read the input script") != std::string::npos ||
+                     run.output.find("cannot write the save trace") != std::string::npos;
     EXPECT_TRUE(explained) << args << ": " << run.output;
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqliteDb.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
@@ -154,6 +155,58 @@ TEST_P(WriterModes, KilledWhileSavingNeverKeepsPartOfAFrame) {
     EXPECT_GE(kept, static_cast<int>(finished));
     for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store->GetInt("key" + std::to_string(k)), kept);
   }
+}
+
+// The file keeps the number of the last frame it saved, a row game code never sees: the next
+// run counts on from it, a frame without changes counts too, and wiping the store keeps it.
+TEST_P(WriterModes, TheFileCountsTheFramesOfEveryRunOfTheSave) {
+  TempFolder folder;
+  const auto reopen = [&] {
+    PrefsStore::OpenResult opened = PrefsStore::Open(folder.path(), GetParam());
+    EXPECT_TRUE(opened.store) << opened.error;
+    return std::move(opened.store);
+  };
+  std::unique_ptr<PrefsStore> store = reopen();
+  store->SetInt("a", 1);
+  store->CommitFrame();
+  store->CommitFrame();
+  store->SetInt("a", 2);
+  store->CommitFrame();
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(store->SavedFrames(), 3u);
+  store.reset();
+
+  store = reopen();
+  EXPECT_EQ(store->SavedFrames(), 3u);
+  EXPECT_EQ(store->Dump(), (nlohmann::json{{"a", 2}})) << "the frame number shows as a value";
+  std::vector<std::string> lines;
+  {
+    LogSink::Scoped capture([&](std::string_view line) { lines.emplace_back(line); });
+    store->SetInt(PrefsFile::kFrameKey, 1);
+    store->DeleteKey(PrefsFile::kFrameKey);
+  }
+  EXPECT_THAT(lines, ::testing::ElementsAre(HasSubstr("frame number; not written"),
+                                            HasSubstr("frame number; not written")));
+  store->DeleteAll();
+  store->SetInt("b", 1);
+  store->CommitFrame();
+  ASSERT_TRUE(store->Flush());
+  store.reset();
+
+  store = reopen();
+  EXPECT_EQ(store->SavedFrames(), 4u);
+  EXPECT_EQ(store->Dump(), (nlohmann::json{{"b", 1}}));
+  store.reset();
+
+  ExecRaw(folder / "prefs.sqlite", "UPDATE prefs SET value = 'x' WHERE key = 'Store.SavedFrame'");
+  lines.clear();
+  {
+    LogSink::Scoped capture([&](std::string_view line) { lines.emplace_back(line); });
+    store = reopen();
+  }
+  EXPECT_THAT(lines, ::testing::ElementsAre(HasSubstr("counting the save's frames from 0")));
+  EXPECT_EQ(store->SavedFrames(), 0u);
+  EXPECT_EQ(store->GetInt("b"), 1);
 }
 
 struct DamageCase {
@@ -363,7 +416,8 @@ TEST(PrefsFile, RowsOfAnUnknownKindAreSkippedAndKept) {
   SqliteDb db;
   ASSERT_EQ(db.Open(folder / "prefs.sqlite"), SQLITE_OK);
   SqliteStatement count;
-  ASSERT_EQ(db.Prepare("SELECT count(*) FROM prefs", count), SQLITE_OK);
+  ASSERT_EQ(db.Prepare("SELECT count(*) FROM prefs WHERE key <> 'Store.SavedFrame'", count),
+            SQLITE_OK);
   ASSERT_EQ(count.Step(), SQLITE_ROW);
   EXPECT_EQ(count.ColumnInt(0), 4);
 }
