@@ -218,13 +218,14 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
     if (mesh == grid && !r->materials.empty() && r->materials[0].shading == Shading::Water)
       mesh = MeshLibrary::WaterGrid(2 * std::max(bounds.extents.x, bounds.extents.z));
     float depth = glm::dot(bounds.center - eye, forward);
+    float back = depth + glm::dot(bounds.extents, glm::abs(forward));
     if (list.shadow.enabled && CastsIntoMap(*r, bounds, list.light.waterLevel) &&
         InShadowBox(list.shadow, bounds))
-      casters_.push_back({r, mesh, bounds, depth});
-    if (frustum.Sees(bounds)) visible_.push_back({r, mesh, bounds, depth});
+      casters_.push_back({r, mesh, bounds, depth, back});
+    if (frustum.Sees(bounds)) visible_.push_back({r, mesh, bounds, depth, back});
   }
   std::sort(visible_.begin(), visible_.end(),
-            [](const Visible& a, const Visible& b) { return a.depth < b.depth; });
+            [](const Visible& a, const Visible& b) { return a.back < b.back; });
   BatchOpaque(list);
   BatchCasters(list);
 }
@@ -244,7 +245,7 @@ void DrawListBuilder::BatchOpaque(DrawList& list) {
         sorted_.push_back({v.depth, kMesh, i, uint32_t(m)});
       } else {
         size_t key = BatchKey(v.mesh, material.shading);
-        if (batchStart_[key + 1]++ == 0) batchDepth_[key] = v.depth;
+        if (batchStart_[key + 1]++ == 0) batchDepth_[key] = v.back;
       }
     }
   }

@@ -194,6 +194,17 @@ TEST_F(DrawListTest, OpaqueBatchesAndTheirInstancesComeNearestFirst) {
   EXPECT_EQ(depths, (std::vector<float>{6, 12, 20}));
 }
 
+// Nearest by the farthest corner: a wide floor whose middle is nearer than a crate standing on
+// it still comes after the crate, so the floor's pixels under the crate are never shaded.
+TEST_F(DrawListTest, AWideFloorComesAfterWhatStandsOnIt) {
+  Mesh("Cube", vec3(0, -2, 20)).transform().SetLocalScale(vec3(40, 1, 40));
+  Mesh("Cube", vec3(0, -1, 23));
+  builder.Build(camera, list);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.instances[list.opaque[0].first].model[3].z, 23);
+  EXPECT_EQ(list.instances[list.opaque[0].first + 1].model[3].z, 20);
+}
+
 TEST_F(DrawListTest, SeeThroughThingsComeFarthestFirst) {
   for (float z : {5.f, 9.f, 4.f}) Mesh("Cube", vec3(0, 0, z), {1, 1, 1, 0.5f});
   Mesh("Sphere", vec3(1, 0, 7), {1, 1, 1, 0.5f});
