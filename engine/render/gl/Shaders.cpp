@@ -155,9 +155,13 @@ float Sunlit(float fade) {
 }
 #endif
 
+// Only programs for a camera with fog have any: a pixel without pays nothing for it.
 vec3 Fogged(vec3 c) {
+#ifdef FOG
   float f = clamp((distance(vWorld, uCamera.xyz) - uFog.x) * uFog.y, 0.0, 1.0);
-  return mix(c, uFogColor.rgb, f * f * (3.0 - 2.0 * f));
+  c = mix(c, uFogColor.rgb, f * f * (3.0 - 2.0 * f));
+#endif
+  return c;
 }
 
 void main() {
@@ -212,48 +216,54 @@ layout(location = 2) in vec4 aRect;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
+out vec4 vColor;
+#ifndef PLAIN
 out vec4 vUv;
 out vec4 vRect;
-out vec4 vColor;
-#ifndef HUD
+#endif
+#ifdef FOG
 out vec3 vFromEye;
 #endif
 void main() {
+  vColor = aColor;
+#ifndef PLAIN
   vUv = aUv;
   vRect = aRect;
-  vColor = aColor;
-#ifndef HUD
+#endif
+#ifdef FOG
   vFromEye = aPosition - uCamera;
 #endif
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-// A sprite of the atlas (its rect), or a plain colour where the rect is empty; in the world
-// also the fog, which the HUD has none of.
+// A sprite of the atlas (its rect), or with PLAIN a plain colour (triangles whose rect is
+// empty, drawn apart so that a panel reads no texture); in the world also the fog where the
+// camera has any (the HUD has none).
 constexpr const char* kEffectFragment = R"(
+in vec4 vColor;
+#ifndef PLAIN
 in vec4 vUv;
 in vec4 vRect;
-in vec4 vColor;
-#ifndef HUD
+uniform sampler2D uAtlas;
+#endif
+#ifdef FOG
 in vec3 vFromEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start) (0: no fog)
 #endif
-uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
   vec4 c = vColor;
-  if (vRect.z > 0.0) {
-    vec2 uv = vUv.z > 0.5 ? fract(vUv.xy) : clamp(vUv.xy, 0.0, 1.0);
-    c *= texture(uAtlas, vRect.xy + uv * vRect.zw);
-  }
-#ifdef HUD
-  outColor = c;
-#else
-  float f = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
-  outColor = vec4(mix(c.rgb, uFogColor, f * f * (3.0 - 2.0 * f)), c.a);
+#ifndef PLAIN
+  vec2 uv = vUv.z > 0.5 ? fract(vUv.xy) : clamp(vUv.xy, 0.0, 1.0);
+  c *= texture(uAtlas, vRect.xy + uv * vRect.zw);
 #endif
+#ifdef FOG
+  float f = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
+  c.rgb = mix(c.rgb, uFogColor, f * f * (3.0 - 2.0 * f));
+#endif
+  outColor = c;
 }
 )";
 
@@ -293,19 +303,20 @@ Program Link(const std::string& defines, const char* vertex, const char* fragmen
 
 }  // namespace
 
-Program MakeMeshProgram(MeshShading shading) {
+Program MakeMeshProgram(MeshShading shading, bool fog) {
   static constexpr const char* kDefines[] = {"#define LIT\n", "#define UNLIT\n",
                                              "#define OUTLINE\n", "#define GLOW\n",
                                              "#define WATER\n"};
   static constexpr const char* kNames[] = {"lit", "unlit", "outline", "glow", "water"};
-  std::string defines = std::string(kDefines[shading]) + kFrameBlock;
+  std::string defines = std::string(kDefines[shading]) + (fog ? "#define FOG\n" : "") + kFrameBlock;
   Program program = Link(defines, kMeshVertex, kMeshFragment, kNames[shading]);
   GLuint block = glGetUniformBlockIndex(program.get(), "Frame");
   if (block != GL_INVALID_INDEX) glUniformBlockBinding(program.get(), block, kFrameBinding);
   return program;
 }
-Program MakeEffectProgram(bool hud) {
-  return Link(hud ? "#define HUD\n" : "", kEffectVertex, kEffectFragment, hud ? "hud" : "effect");
+Program MakeEffectProgram(bool fog, bool plain) {
+  std::string defines = std::string(fog ? "#define FOG\n" : "") + (plain ? "#define PLAIN\n" : "");
+  return Link(defines, kEffectVertex, kEffectFragment, "effect");
 }
 Program MakeDepthProgram() { return Link("", kDepthVertex, kDepthFragment, "depth"); }
 
