@@ -117,11 +117,12 @@ void BM_WindowFrame(benchmark::State& state) {
   BenchWorld bench;
   World& world = bench.world;
   if (!BuildScene(world, int(state.range(0)))) return state.SkipWithError("no scene");
-  world.Add<RenderSystem>();
+  RenderSystem& render = world.Add<RenderSystem>();
   for (int i = 0; i < 60; ++i) {
     world.Frame(kStep);
     window->Swap();
   }
+  const uint64_t shadows = render.shadowMapDraws(), whole = render.wholeShadowMapDraws();
   for (auto _ : state) {
     world.Frame(kStep);
     window->Swap();
@@ -129,6 +130,11 @@ void BM_WindowFrame(benchmark::State& state) {
   glFinish();
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  // The share of frames that drew the shadow map again, in part or whole.
+  state.counters["shadow_redraws"] =
+      double(render.shadowMapDraws() - shadows) / double(state.iterations());
+  state.counters["whole_shadow_redraws"] =
+      double(render.wholeShadowMapDraws() - whole) / double(state.iterations());
   world.Remove<RenderSystem>();  // while the window's context is current
 }
 

@@ -127,9 +127,12 @@ ShadowView ShadowFor(const CameraView& camera, vec3 direction, float ground, flo
   half *= float(kShadowMapSteps) / float(kShadowMapSteps - 2);
   const vec2 step = 2.f * half / float(kShadowMapSteps);
   const vec2 centre = glm::round((lo + hi) * 0.5f / step) * step;
-  const float depth = distance * 3;
+  // Depths round the focus in steps too: a camera that moves at all would otherwise shift
+  // every depth in the map and have it drawn again whole each frame.
+  const float depth = distance * 3, depthStep = depth / float(kShadowMapSteps);
+  const float middle = std::round(glm::dot(focus, f) / depthStep) * depthStep;
   glm::mat4 rows(vec4(r / half.x, -centre.x / half.x), vec4(u / half.y, -centre.y / half.y),
-                 vec4(f / depth, -glm::dot(focus, f) / depth), vec4(0, 0, 0, 1));
+                 vec4(f / depth, -middle / depth), vec4(0, 0, 0, 1));
   return {glm::transpose(rows), true};
 }
 

@@ -145,8 +145,9 @@ TEST_F(DrawListTest, TheShadowMapFitsTheGroundTheCameraSeesAndHoldsItsTexelsStil
   EXPECT_LT(glm::distance(vec2(inMap(map, looked + towardSun * 5.f)), vec2(inMap(map, looked))),
             1e-3f);
 
-  // The camera moves a little: the map keeps its size and moves by whole texels.
-  camera.transform().SetPosition(vec3(3.37f, 12, -9.71f));
+  // The camera moves a little: the map keeps its size and moves by whole texels, and its
+  // depths hold still (they move in steps too), so the map need not be drawn again.
+  camera.transform().SetPosition(vec3(3.37f, 12.2f, -9.71f));
   builder.Build(camera, list);
   const glm::mat4& moved = list.shadow.viewProjection;
   for (int axis = 0; axis < 2; ++axis) {
@@ -154,6 +155,7 @@ TEST_F(DrawListTest, TheShadowMapFitsTheGroundTheCameraSeesAndHoldsItsTexelsStil
     float texels = (moved[3][axis] - map[3][axis]) * kShadowMapSize / 2;
     EXPECT_NEAR(texels, std::round(texels), 1e-2f) << axis;
   }
+  EXPECT_EQ(moved[3][2], map[3][2]);
 }
 
 TEST_F(DrawListTest, ShadowCastersAreTheOpaqueMeshesInTheSunsBoxSeenOrNot) {
