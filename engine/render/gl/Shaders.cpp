@@ -156,6 +156,16 @@ float Sunlit(float fade) {
 #endif
 
 // Only programs for a camera with fog have any: a pixel without pays nothing for it.
+#ifdef WATER
+// sin(x) within 0.001 for a few instructions: a parabola through a period, refined once (the
+// software renderer's own sine reduces its range first and costs several times as much).
+float Sine(float x) {
+  float y = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;  // x's place in its period, -1..1
+  y = 4.0 * y * (1.0 - abs(y));
+  return 0.225 * (y * abs(y) - y) + y;
+}
+#endif
+
 vec3 Fogged(vec3 c) {
 #ifdef FOG
   float f = clamp((distance(vWorld, uCamera.xyz) - uFog.x) * uFog.y, 0.0, 1.0);
@@ -179,7 +189,7 @@ void main() {
   // A shimmer drifting with time over the faceted surface.
   vec2 p = vWorld.xz;
   float t = uFog.z;
-  float ripple = sin(dot(p, vec2(2.7, 1.6)) + t * 1.6) + sin(dot(p, vec2(-1.9, 3.1)) - t * 1.2);
+  float ripple = Sine(dot(p, vec2(2.7, 1.6)) + t * 1.6) + Sine(dot(p, vec2(-1.9, 3.1)) - t * 1.2);
   float shimmer = smoothstep(1.7, 1.98, ripple);
   vec3 c = vBase.rgb + (vDirect + uLightColor.rgb * (shimmer * 0.16)) * Sunlit(0.0);
   outColor = vec4(Fogged(c), vBase.a);
