@@ -7,8 +7,13 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -86,6 +91,30 @@ void BM_BuildDrawLists(benchmark::State& state) {
   state.counters["effect_vertices"] = double(list.effects.size());
 }
 
+// Milliseconds of processor time that Mesa's software rasteriser threads ("llvmpipe-N") have
+// used so far, read from /proc (0 elsewhere): on a loaded machine the fragment work a frame
+// costs, which the wall time between swaps shows only through the other programs' noise.
+double RasteriserMilliseconds() {
+  double ticks = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos ||
+        line.compare(open + 1, 8, "llvmpipe") != 0)
+      continue;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;  // state ... cmajflt: utime is the 12th
+    double user = 0, system = 0;
+    fields >> user >> system;
+    ticks += user + system;
+  }
+  return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 // The window every run draws in, opened once: SDL's video does not open again in a process
 // that has closed it, and the benchmark library runs each case more than once.
 gl::Window* BenchWindow(std::string& error) {
@@ -117,18 +146,27 @@ void BM_WindowFrame(benchmark::State& state) {
   BenchWorld bench;
   World& world = bench.world;
   if (!BuildScene(world, int(state.range(0)))) return state.SkipWithError("no scene");
-  world.Add<RenderSystem>();
+  RenderSystem& render = world.Add<RenderSystem>();
   for (int i = 0; i < 60; ++i) {
     world.Frame(kStep);
     window->Swap();
   }
+  const uint64_t shadows = render.shadowMapDraws(), whole = render.wholeShadowMapDraws();
+  const double rasterised = RasteriserMilliseconds();
   for (auto _ : state) {
     world.Frame(kStep);
     window->Swap();
   }
   glFinish();
+  state.counters["raster_ms"] =
+      (RasteriserMilliseconds() - rasterised) / double(state.iterations());
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  // The share of frames that drew the shadow map again, in part or whole.
+  state.counters["shadow_redraws"] =
+      double(render.shadowMapDraws() - shadows) / double(state.iterations());
+  state.counters["whole_shadow_redraws"] =
+      double(render.wholeShadowMapDraws() - whole) / double(state.iterations());
   world.Remove<RenderSystem>();  // while the window's context is current
 }
 

@@ -127,9 +127,12 @@ ShadowView ShadowFor(const CameraView& camera, vec3 direction, float ground, flo
   half *= float(kShadowMapSteps) / float(kShadowMapSteps - 2);
   const vec2 step = 2.f * half / float(kShadowMapSteps);
   const vec2 centre = glm::round((lo + hi) * 0.5f / step) * step;
-  const float depth = distance * 3;
+  // Depths round the focus in steps too: a camera that moves at all would otherwise shift
+  // every depth in the map and have it drawn again whole each frame.
+  const float depth = distance * 3, depthStep = depth / float(kShadowMapSteps);
+  const float middle = std::round(glm::dot(focus, f) / depthStep) * depthStep;
   glm::mat4 rows(vec4(r / half.x, -centre.x / half.x), vec4(u / half.y, -centre.y / half.y),
-                 vec4(f / depth, -glm::dot(focus, f) / depth), vec4(0, 0, 0, 1));
+                 vec4(f / depth, -middle / depth), vec4(0, 0, 0, 1));
   return {glm::transpose(rows), true};
 }
 
@@ -218,13 +221,14 @@ void DrawListBuilder::CollectMeshes(const Camera& camera, DrawList& list) {
     if (mesh == grid && !r->materials.empty() && r->materials[0].shading == Shading::Water)
       mesh = MeshLibrary::WaterGrid(2 * std::max(bounds.extents.x, bounds.extents.z));
     float depth = glm::dot(bounds.center - eye, forward);
+    float back = depth + glm::dot(bounds.extents, glm::abs(forward));
     if (list.shadow.enabled && CastsIntoMap(*r, bounds, list.light.waterLevel) &&
         InShadowBox(list.shadow, bounds))
-      casters_.push_back({r, mesh, bounds, depth});
-    if (frustum.Sees(bounds)) visible_.push_back({r, mesh, bounds, depth});
+      casters_.push_back({r, mesh, bounds, depth, back});
+    if (frustum.Sees(bounds)) visible_.push_back({r, mesh, bounds, depth, back});
   }
   std::sort(visible_.begin(), visible_.end(),
-            [](const Visible& a, const Visible& b) { return a.depth < b.depth; });
+            [](const Visible& a, const Visible& b) { return a.back < b.back; });
   BatchOpaque(list);
   BatchCasters(list);
 }
@@ -244,7 +248,7 @@ void DrawListBuilder::BatchOpaque(DrawList& list) {
         sorted_.push_back({v.depth, kMesh, i, uint32_t(m)});
       } else {
         size_t key = BatchKey(v.mesh, material.shading);
-        if (batchStart_[key + 1]++ == 0) batchDepth_[key] = v.depth;
+        if (batchStart_[key + 1]++ == 0) batchDepth_[key] = v.back;
       }
     }
   }

@@ -3,7 +3,8 @@
 // grown to a scene's size, a frame allocates nothing.
 //
 // Meshes of the same library mesh and shading form one batch of instances, batches and the
-// instances in them nearest first; see-through meshes and effects (sprites, particles, lines,
+// instances in them nearest first by their farthest corner (so a wide floor comes after what
+// stands on it, whose pixels it would hide otherwise); see-through meshes and effects (sprites, particles, lines,
 // trails, world texts, world canvases) are drawn farthest first; round shadows lie on the
 // ground before them. The shadow map's casters are the opaque meshes in the sun's box, seen by
 // the camera or not. The HUD list holds the screen canvases in their draw order, in pixels.
@@ -124,6 +125,7 @@ class DrawListBuilder {
     MeshId mesh;
     Bounds bounds;  // in the world, as culled
     float depth;    // of its centre, along the camera's forward axis
+    float back;     // of its farthest corner
   };
   // A see-through thing to sort: a mesh instance or an effect.
   struct Sorted {

@@ -126,16 +126,24 @@ TEST(WindowTest, TheScreenshotShowsTheLitSceneWhereTheCameraPutsIt) {
   EXPECT_LT(Distance(at(vec3(-6, 0, 20)), camera.clearColor),
             Distance(shot.Pixel(shot.width / 2, shot.height - 2), camera.clearColor));
 
-  // The title at the top, in white letters over the sky, where the canvas laid it out.
+  // The title at the top, in white letters over the sky, where the canvas laid it out: letters,
+  // not the plain boxes of their glyphs (sprites and plain colours go through programs of
+  // their own).
   const Rect& title = Find(world, "Title")->GetComponent<Graphic>()->rect();
   EXPECT_GT(title.min.y, shot.height * 0.8f);
   int white = 0;
+  glm::ivec2 low(shot.width, shot.height), high(0);  // round the white pixels
   for (int y = shot.height - int(title.max.y); y < shot.height - int(title.min.y); ++y)
     for (int x = int(title.min.x); x < int(title.max.x); ++x) {
       Color p = shot.Pixel(x, y);
-      white += p.r > 0.9f && p.g > 0.9f && p.b > 0.9f;
+      if (p.r <= 0.9f || p.g <= 0.9f || p.b <= 0.9f) continue;
+      ++white;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x, y));
     }
   EXPECT_GT(white, 500);
+  glm::ivec2 box = high - low + 1;
+  EXPECT_LT(white, box.x * box.y / 2);
 }
 
 TEST(WindowTest, TheShadowMapIsDrawnAgainOnlyWhereACasterMovedAndLooksAsIfDrawnWhole) {

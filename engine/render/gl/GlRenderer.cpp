@@ -350,7 +350,7 @@ const Slot& UseCompiled(Slot& slot, Make make, Find find) {
 
 const Renderer::MeshProgram& Renderer::UseMeshProgram(MeshShading shading) {
   return UseCompiled(
-      meshPrograms_[size_t(shading)], [&] { return MakeMeshProgram(shading); },
+      meshPrograms_[fog_][size_t(shading)], [&] { return MakeMeshProgram(shading, fog_); },
       [](MeshProgram& m, auto at) {
         m.outlineWidth = at("uOutlineWidth");
         m.screenBound = at("uScreenBound");
@@ -359,9 +359,9 @@ const Renderer::MeshProgram& Renderer::UseMeshProgram(MeshShading shading) {
       });
 }
 
-const Renderer::EffectProgram& Renderer::UseEffectProgram(bool hud) {
+const Renderer::EffectProgram& Renderer::UseEffectProgram(bool fog, bool plain) {
   return UseCompiled(
-      effectPrograms_[hud], [&] { return MakeEffectProgram(hud); },
+      effectPrograms_[fog][plain], [&] { return MakeEffectProgram(fog, plain); },
       [](EffectProgram& e, auto at) {
         e.viewProjection = at("uViewProjection");
         e.camera = at("uCamera");
@@ -384,6 +384,7 @@ void Renderer::DrawBatches(const std::vector<MeshBatch>& batches) {
 void Renderer::Draw(const DrawList& list) {
   const CameraView& camera = list.camera;
   const Color& sky = camera.clearColor;
+  fog_ = camera.fogEnd > camera.fogStart;
 
   glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.instances.size() * sizeof(MeshInstance)),
@@ -432,15 +433,10 @@ void Renderer::Draw(const DrawList& list) {
   DrawBatches(list.transparent);
 
   glDisable(GL_CULL_FACE);
-  if (!list.effects.empty()) {
-    const EffectProgram& effect = UseEffectProgram(false);
-    glUniformMatrix4fv(effect.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
-    Uniform(effect.camera, camera.position);
-    Uniform(effect.fogColor, sky);
-    const float fogSpan = camera.fogEnd - camera.fogStart;
-    glUniform2f(effect.fog, camera.fogStart, fogSpan > 0 ? 1 / fogSpan : 0);
-    DrawEffects(worldEffects_, list.effects);
-  }
+  const float fogSpan = camera.fogEnd - camera.fogStart;
+  DrawEffects(worldEffects_, list.effects,
+              {camera.viewProjection, camera.position, sky, camera.fogStart,
+               fogSpan > 0 ? 1 / fogSpan : 0});
   glDepthMask(GL_TRUE);
 }
 
@@ -449,14 +445,16 @@ void Renderer::DrawHud(const HudList& hud) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  if (hud.vertices.empty()) return;
-  const EffectProgram& program = UseEffectProgram(true);
-  glm::mat4 pixels = glm::ortho(0.f, float(hud.width), 0.f, float(hud.height), -1.f, 1.f);
-  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
-  DrawEffects(hudEffects_, hud.vertices);
+  DrawEffects(hudEffects_, hud.vertices,
+              {.viewProjection = glm::ortho(0.f, float(hud.width), 0.f, float(hud.height), -1.f, 1.f)});
 }
 
-void Renderer::DrawEffects(const EffectStream& stream, const std::vector<EffectVertex>& vertices) {
+// A panel's plain colour needs no look into the atlas, and a shader that has one pays for it
+// on every pixel, even where it is skipped (a software renderer runs both ways of a branch), so
+// the triangles go in runs of one kind, each through its own program. The HUD's full-screen
+// veil costs a third as much.
+void Renderer::DrawEffects(const EffectStream& stream, const std::vector<EffectVertex>& vertices,
+                           const EffectFrame& frame) {
   if (vertices.empty()) return;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.get());
@@ -464,7 +462,16 @@ void Renderer::DrawEffects(const EffectStream& stream, const std::vector<EffectV
   glBindBuffer(GL_ARRAY_BUFFER, stream.vertices.get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(EffectVertex)), vertices.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+  auto plain = [&](size_t vertex) { return vertices[vertex].rect.z <= 0; };
+  for (size_t start = 0, end; start < vertices.size(); start = end) {
+    for (end = start + 3; end < vertices.size() && plain(end) == plain(start);) end += 3;
+    const EffectProgram& p = UseEffectProgram(frame.fogScale > 0, plain(start));
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    Uniform(p.camera, frame.camera);
+    Uniform(p.fogColor, frame.fogColor);
+    glUniform2f(p.fog, frame.fogStart, frame.fogScale);
+    glDrawArrays(GL_TRIANGLES, GLint(start), GLsizei(end - start));
+  }
   glBindVertexArray(0);
 }
 

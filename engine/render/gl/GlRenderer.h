@@ -76,15 +76,25 @@ class Renderer {
     VertexArray vao;
     Buffer vertices;
   };
-  void DrawEffects(const EffectStream& stream, const std::vector<EffectVertex>& vertices);
+  // What the effect programs read: the view, and for the world's the camera's fog.
+  struct EffectFrame {
+    glm::mat4 viewProjection{1};
+    vec3 camera{0};
+    Color fogColor{};
+    float fogStart = 0, fogScale = 0;  // 1 / (end - start)
+  };
+  // Runs of plain-colour triangles and of sprites, each through its own program.
+  void DrawEffects(const EffectStream& stream, const std::vector<EffectVertex>& vertices,
+                   const EffectFrame& frame);
   struct EffectProgram {
     Program program;
     GLint viewProjection = -1, camera = -1, fogColor = -1, fog = -1;
   };
   // Programs are compiled the first time a frame draws with them: compiling all of them up
-  // front would hold back the first frame.
+  // front would hold back the first frame. Each has a copy with fog, used while the camera
+  // drawn has fog (`fog_`).
   const MeshProgram& UseMeshProgram(MeshShading shading);
-  const EffectProgram& UseEffectProgram(bool hud);
+  const EffectProgram& UseEffectProgram(bool fog, bool plain);
   void DrawBatches(const std::vector<MeshBatch>& batches);
   void UpdateShadowMap(const DrawList& list);
   // True when the whole map must be drawn again (a new box, casters come or gone); otherwise
@@ -100,8 +110,9 @@ class Renderer {
   std::vector<GpuMesh> meshes_;
   Buffer instances_;
   Buffer frameUniforms_;
-  std::array<MeshProgram, kMeshShadingCount> meshPrograms_;
-  std::array<EffectProgram, 2> effectPrograms_;  // the world's, the HUD's
+  bool fog_ = false;
+  std::array<std::array<MeshProgram, kMeshShadingCount>, 2> meshPrograms_;  // without, with fog
+  std::array<std::array<EffectProgram, 2>, 2> effectPrograms_;  // [fog][plain]
   EffectStream worldEffects_, hudEffects_;
   Texture atlas_;
   std::optional<ShadowTarget> shadow_;

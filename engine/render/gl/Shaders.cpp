@@ -155,9 +155,23 @@ float Sunlit(float fade) {
 }
 #endif
 
+// Only programs for a camera with fog have any: a pixel without pays nothing for it.
+#ifdef WATER
+// sin(x) within 0.001 for a few instructions: a parabola through a period, refined once (the
+// software renderer's own sine reduces its range first and costs several times as much).
+float Sine(float x) {
+  float y = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;  // x's place in its period, -1..1
+  y = 4.0 * y * (1.0 - abs(y));
+  return 0.225 * (y * abs(y) - y) + y;
+}
+#endif
+
 vec3 Fogged(vec3 c) {
+#ifdef FOG
   float f = clamp((distance(vWorld, uCamera.xyz) - uFog.x) * uFog.y, 0.0, 1.0);
-  return mix(c, uFogColor.rgb, f * f * (3.0 - 2.0 * f));
+  c = mix(c, uFogColor.rgb, f * f * (3.0 - 2.0 * f));
+#endif
+  return c;
 }
 
 void main() {
@@ -175,7 +189,7 @@ void main() {
   // A shimmer drifting with time over the faceted surface.
   vec2 p = vWorld.xz;
   float t = uFog.z;
-  float ripple = sin(dot(p, vec2(2.7, 1.6)) + t * 1.6) + sin(dot(p, vec2(-1.9, 3.1)) - t * 1.2);
+  float ripple = Sine(dot(p, vec2(2.7, 1.6)) + t * 1.6) + Sine(dot(p, vec2(-1.9, 3.1)) - t * 1.2);
   float shimmer = smoothstep(1.7, 1.98, ripple);
   vec3 c = vBase.rgb + (vDirect + uLightColor.rgb * (shimmer * 0.16)) * Sunlit(0.0);
   outColor = vec4(Fogged(c), vBase.a);
@@ -212,48 +226,54 @@ layout(location = 2) in vec4 aRect;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
+out vec4 vColor;
+#ifndef PLAIN
 out vec4 vUv;
 out vec4 vRect;
-out vec4 vColor;
-#ifndef HUD
+#endif
+#ifdef FOG
 out vec3 vFromEye;
 #endif
 void main() {
+  vColor = aColor;
+#ifndef PLAIN
   vUv = aUv;
   vRect = aRect;
-  vColor = aColor;
-#ifndef HUD
+#endif
+#ifdef FOG
   vFromEye = aPosition - uCamera;
 #endif
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-// A sprite of the atlas (its rect), or a plain colour where the rect is empty; in the world
-// also the fog, which the HUD has none of.
+// A sprite of the atlas (its rect), or with PLAIN a plain colour (triangles whose rect is
+// empty, drawn apart so that a panel reads no texture); in the world also the fog where the
+// camera has any (the HUD has none).
 constexpr const char* kEffectFragment = R"(
+in vec4 vColor;
+#ifndef PLAIN
 in vec4 vUv;
 in vec4 vRect;
-in vec4 vColor;
-#ifndef HUD
+uniform sampler2D uAtlas;
+#endif
+#ifdef FOG
 in vec3 vFromEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start) (0: no fog)
 #endif
-uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
   vec4 c = vColor;
-  if (vRect.z > 0.0) {
-    vec2 uv = vUv.z > 0.5 ? fract(vUv.xy) : clamp(vUv.xy, 0.0, 1.0);
-    c *= texture(uAtlas, vRect.xy + uv * vRect.zw);
-  }
-#ifdef HUD
-  outColor = c;
-#else
-  float f = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
-  outColor = vec4(mix(c.rgb, uFogColor, f * f * (3.0 - 2.0 * f)), c.a);
+#ifndef PLAIN
+  vec2 uv = vUv.z > 0.5 ? fract(vUv.xy) : clamp(vUv.xy, 0.0, 1.0);
+  c *= texture(uAtlas, vRect.xy + uv * vRect.zw);
 #endif
+#ifdef FOG
+  float f = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
+  c.rgb = mix(c.rgb, uFogColor, f * f * (3.0 - 2.0 * f));
+#endif
+  outColor = c;
 }
 )";
 
@@ -293,19 +313,20 @@ Program Link(const std::string& defines, const char* vertex, const char* fragmen
 
 }  // namespace
 
-Program MakeMeshProgram(MeshShading shading) {
+Program MakeMeshProgram(MeshShading shading, bool fog) {
   static constexpr const char* kDefines[] = {"#define LIT\n", "#define UNLIT\n",
                                              "#define OUTLINE\n", "#define GLOW\n",
                                              "#define WATER\n"};
   static constexpr const char* kNames[] = {"lit", "unlit", "outline", "glow", "water"};
-  std::string defines = std::string(kDefines[shading]) + kFrameBlock;
+  std::string defines = std::string(kDefines[shading]) + (fog ? "#define FOG\n" : "") + kFrameBlock;
   Program program = Link(defines, kMeshVertex, kMeshFragment, kNames[shading]);
   GLuint block = glGetUniformBlockIndex(program.get(), "Frame");
   if (block != GL_INVALID_INDEX) glUniformBlockBinding(program.get(), block, kFrameBinding);
   return program;
 }
-Program MakeEffectProgram(bool hud) {
-  return Link(hud ? "#define HUD\n" : "", kEffectVertex, kEffectFragment, hud ? "hud" : "effect");
+Program MakeEffectProgram(bool fog, bool plain) {
+  std::string defines = std::string(fog ? "#define FOG\n" : "") + (plain ? "#define PLAIN\n" : "");
+  return Link(defines, kEffectVertex, kEffectFragment, "effect");
 }
 Program MakeDepthProgram() { return Link("", kDepthVertex, kDepthFragment, "depth"); }
 

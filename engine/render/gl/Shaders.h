@@ -23,10 +23,12 @@ struct FrameUniforms {
 };
 inline constexpr GLuint kFrameBinding = 0;
 
-Program MakeMeshProgram(MeshShading shading);
+// With `fog`, for a camera that has fog; without, a pixel spends nothing on it.
+Program MakeMeshProgram(MeshShading shading, bool fog);
 // Textured, coloured triangles from the atlas: sprites, particles, lines, trails, texts; in
-// the world with fog, or on the HUD (`hud`) without.
-Program MakeEffectProgram(bool hud);
+// the world with the camera's fog (`fog`), or without (a camera with none, the HUD). `plain`
+// draws the triangles of a plain colour (an empty rect), which read no texture.
+Program MakeEffectProgram(bool fog, bool plain);
 // Meshes into the shadow map: depth only.
 Program MakeDepthProgram();
 

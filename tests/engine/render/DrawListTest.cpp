@@ -145,8 +145,9 @@ TEST_F(DrawListTest, TheShadowMapFitsTheGroundTheCameraSeesAndHoldsItsTexelsStil
   EXPECT_LT(glm::distance(vec2(inMap(map, looked + towardSun * 5.f)), vec2(inMap(map, looked))),
             1e-3f);
 
-  // The camera moves a little: the map keeps its size and moves by whole texels.
-  camera.transform().SetPosition(vec3(3.37f, 12, -9.71f));
+  // The camera moves a little: the map keeps its size and moves by whole texels, and its
+  // depths hold still (they move in steps too), so the map need not be drawn again.
+  camera.transform().SetPosition(vec3(3.37f, 12.2f, -9.71f));
   builder.Build(camera, list);
   const glm::mat4& moved = list.shadow.viewProjection;
   for (int axis = 0; axis < 2; ++axis) {
@@ -154,6 +155,7 @@ TEST_F(DrawListTest, TheShadowMapFitsTheGroundTheCameraSeesAndHoldsItsTexelsStil
     float texels = (moved[3][axis] - map[3][axis]) * kShadowMapSize / 2;
     EXPECT_NEAR(texels, std::round(texels), 1e-2f) << axis;
   }
+  EXPECT_EQ(moved[3][2], map[3][2]);
 }
 
 TEST_F(DrawListTest, ShadowCastersAreTheOpaqueMeshesInTheSunsBoxSeenOrNot) {
@@ -192,6 +194,17 @@ TEST_F(DrawListTest, OpaqueBatchesAndTheirInstancesComeNearestFirst) {
   for (uint32_t i = list.opaque[0].first; i < list.opaque[0].first + 3; ++i)
     depths.push_back(list.instances[i].model[3].z);
   EXPECT_EQ(depths, (std::vector<float>{6, 12, 20}));
+}
+
+// Nearest by the farthest corner: a wide floor whose middle is nearer than a crate standing on
+// it still comes after the crate, so the floor's pixels under the crate are never shaded.
+TEST_F(DrawListTest, AWideFloorComesAfterWhatStandsOnIt) {
+  Mesh("Cube", vec3(0, -2, 20)).transform().SetLocalScale(vec3(40, 1, 40));
+  Mesh("Cube", vec3(0, -1, 23));
+  builder.Build(camera, list);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.instances[list.opaque[0].first].model[3].z, 23);
+  EXPECT_EQ(list.instances[list.opaque[0].first + 1].model[3].z, 20);
 }
 
 TEST_F(DrawListTest, SeeThroughThingsComeFarthestFirst) {
